@@ -1,0 +1,228 @@
+#include "platform/cairo/CairoCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/cairo/Picture.h"
+#include "platform/cairo/Typeface.h"
+
+namespace platform {
+
+using engine::Color;
+using engine::Matrix;
+using engine::Paint;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr double kQuarterTurn = std::numbers::pi / 2;
+/// The cache may weigh as much as this many screens.
+constexpr std::size_t kCachedScreens = 3;
+/// A raster may be this many screens large, and this many pixels long; beyond that it is stretched.
+constexpr float kLargestRasterScreens = 2;
+constexpr float kLongestRaster = 8192;
+
+bool isUpright(const Matrix& matrix) {
+  return std::fabs(matrix.b) + std::fabs(matrix.c) < 1e-5f;
+}
+
+void setMatrix(cairo_t* cairo, const Matrix& m) {
+  const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+  cairo_set_matrix(cairo, &matrix);
+}
+
+/// The length that covers whole pixels, so that pictures laid edge to edge leave no seam.
+float wholePixels(float length) {
+  return std::max(1.f, std::ceil(length - 0.01f));
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(const engine::Assets& assets, const std::filesystem::path& fontFolder)
+    : assets_(assets), typeface_(std::make_unique<Typeface>(fontFolder)) {}
+
+CairoCanvas::~CairoCanvas() = default;
+
+void CairoCanvas::begin(cairo_surface_t* image) {
+  const auto width = static_cast<float>(cairo_image_surface_get_width(image));
+  const auto height = static_cast<float>(cairo_image_surface_get_height(image));
+  cairo_.reset(cairo_create(image));
+  surfacePixels_ = width * height;
+  state_ = {.matrix = {}, .visible = {0, 0, width, height}};
+  saved_.clear();
+  rasters_.beginFrame(kCachedScreens * 4 * static_cast<std::size_t>(surfacePixels_));
+}
+
+void CairoCanvas::end() {
+  cairo_surface_flush(cairo_get_target(cairo_.get()));
+  cairo_.reset();
+}
+
+bool CairoCanvas::hasGlyphs(const std::string& text) {
+  return typeface_->hasGlyphs(text);
+}
+
+void CairoCanvas::loadPicture(const std::string& name) {
+  Picture(assets_, name).rasterise({16, 16}, {1, 1});
+}
+
+void CairoCanvas::save() {
+  saved_.push_back(state_);
+  cairo_save(cairo_.get());
+}
+
+void CairoCanvas::restore() {
+  state_ = saved_.back();
+  saved_.pop_back();
+  cairo_restore(cairo_.get());
+}
+
+void CairoCanvas::transform(const Matrix& matrix) {
+  state_.matrix = state_.matrix * matrix;
+}
+
+void CairoCanvas::clip(const Rect& rect) {
+  if (!beginPath()) return;
+  const Rect box = state_.matrix.apply(rect);
+  const float left = std::max(state_.visible.x, std::round(box.x));
+  const float top = std::max(state_.visible.y, std::round(box.y));
+  const float right = std::min(state_.visible.right(), std::round(box.right()));
+  const float bottom = std::min(state_.visible.bottom(), std::round(box.bottom()));
+  state_.visible = {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+
+  // A clip between pixels would send all that is drawn under it through a mask.
+  const bool snapped = isUpright(state_.matrix);
+  if (snapped) cairo_identity_matrix(cairo_.get());
+  const Rect& path = snapped ? state_.visible : rect;
+  cairo_rectangle(cairo_.get(), path.x, path.y, path.width, path.height);
+  cairo_clip(cairo_.get());
+}
+
+void CairoCanvas::drawRect(const Rect& rect, float radius, const Paint& paint) {
+  if (!beginPath()) return;
+  cairo_t* cairo = cairo_.get();
+  if (radius > 0) {
+    const float left = rect.x + radius, right = rect.right() - radius;
+    const float top = rect.y + radius, bottom = rect.bottom() - radius;
+    double angle = 0;
+    for (const Vec2 centre : {Vec2{right, bottom}, {left, bottom}, {left, top}, {right, top}}) {
+      cairo_arc(cairo, centre.x, centre.y, radius, angle, angle + kQuarterTurn);
+      angle += kQuarterTurn;
+    }
+    cairo_close_path(cairo);
+  } else {
+    cairo_rectangle(cairo, rect.x, rect.y, rect.width, rect.height);
+  }
+  paintPath(paint, CAIRO_LINE_JOIN_MITER);
+}
+
+void CairoCanvas::drawEllipse(const Rect& rect, const Paint& paint) {
+  const Vec2 centre = rect.centre();
+  const Matrix fromCircle =
+      state_.matrix * Matrix{rect.width / 2, 0, 0, rect.height / 2, centre.x, centre.y};
+  if (!fromCircle.invertible() || !beginPath()) return;
+  setMatrix(cairo_.get(), fromCircle);
+  cairo_arc(cairo_.get(), 0, 0, 1, 0, 4 * kQuarterTurn);
+  cairo_close_path(cairo_.get());
+  setMatrix(cairo_.get(), state_.matrix);
+  paintPath(paint, CAIRO_LINE_JOIN_ROUND);
+}
+
+void CairoCanvas::drawPolygon(std::span<const Vec2> points, const Paint& paint) {
+  if (!beginPath()) return;
+  for (const Vec2 point : points) cairo_line_to(cairo_.get(), point.x, point.y);
+  cairo_close_path(cairo_.get());
+  paintPath(paint, CAIRO_LINE_JOIN_ROUND);
+}
+
+void CairoCanvas::drawPicture(const std::string& name, const Rect& rect) {
+  if (!shows(rect)) return;
+  const Vec2 size{rect.width, rect.height};
+  const Vec2 pixels = size * densityFor(size);
+  const Raster& raster =
+      rasters_.get("picture " + std::to_string(size.x) + 'x' + std::to_string(size.y) + ' ' + name,
+                   {wholePixels(pixels.x) / size.x, wholePixels(pixels.y) / size.y},
+                   [&](Vec2 density) { return Picture(assets_, name).rasterise(size, density); });
+  cairo_set_source(cairo_.get(), place(raster, {rect.x, rect.y}).get());
+  cairo_paint_with_alpha(cairo_.get(), state_.alpha);
+}
+
+void CairoCanvas::drawText(const std::string& text, Vec2 baseline, const engine::Font& font,
+                           Color color) {
+  const float em = font.size;
+  const Rect box{baseline.x - em, baseline.y - 1.5f * em, textWidth(text, font) + 2 * em, 2 * em};
+  if (text.empty() || !shows(box)) return;
+  const Raster& raster =
+      rasters_.get("text " + std::to_string(em) + ' ' + text, densityFor({box.width, box.height}),
+                   [&](Vec2 density) { return typeface_->rasterise(text, em, density); });
+  setColor(color);
+  cairo_mask(cairo_.get(), place(raster, baseline).get());
+}
+
+float CairoCanvas::textWidth(const std::string& text, const engine::Font& font) {
+  return typeface_->width(text, font.size);
+}
+
+bool CairoCanvas::shows(const Rect& rect) const {
+  return state_.alpha > 0 && rect.width > 0 && rect.height > 0 && state_.matrix.invertible() &&
+         state_.matrix.apply(rect).intersects(state_.visible);
+}
+
+bool CairoCanvas::beginPath() {
+  if (state_.alpha <= 0 || !state_.matrix.invertible()) return false;
+  setMatrix(cairo_.get(), state_.matrix);
+  return true;
+}
+
+void CairoCanvas::paintPath(const Paint& paint, cairo_line_join_t join) {
+  cairo_t* cairo = cairo_.get();
+  if (paint.fill.a > 0) {
+    setColor(paint.fill);
+    cairo_fill_preserve(cairo);
+  }
+  if (paint.stroke.a > 0 && paint.strokeWidth > 0) {
+    setColor(paint.stroke);
+    cairo_set_line_width(cairo, paint.strokeWidth);
+    cairo_set_line_join(cairo, join);
+    cairo_stroke_preserve(cairo);
+  }
+  cairo_new_path(cairo);
+}
+
+void CairoCanvas::setColor(Color color) {
+  cairo_set_source_rgba(cairo_.get(), color.r / 255.0, color.g / 255.0, color.b / 255.0,
+                        color.a / 255.0 * state_.alpha);
+}
+
+Vec2 CairoCanvas::densityFor(Vec2 size) const {
+  const Matrix& m = state_.matrix;
+  const Vec2 density{std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+  const Vec2 pixels = size * density;
+  const float forArea = std::sqrt(kLargestRasterScreens * surfacePixels_ / (pixels.x * pixels.y));
+  return density * std::min({1.f, forArea, kLongestRaster / pixels.reach()});
+}
+
+Pattern CairoCanvas::place(const Raster& raster, Vec2 origin) {
+  Matrix m =
+      state_.matrix * Matrix{1 / raster.density.x, 0, 0, 1 / raster.density.y, origin.x, origin.y};
+  // Within a pixel of its own size, a raster is copied pixel for pixel: sharper, and faster.
+  cairo_surface_t* surface = raster.surface.get();
+  const auto keepsLength = [](float scale, int pixels) {
+    return std::fabs(std::fabs(scale) - 1) * static_cast<float>(pixels) <= 1;
+  };
+  if (isUpright(m) && keepsLength(m.a, cairo_image_surface_get_width(surface)) &&
+      keepsLength(m.d, cairo_image_surface_get_height(surface))) {
+    m = {std::copysign(1.f, m.a), 0, 0, std::copysign(1.f, m.d), std::round(m.tx),
+         std::round(m.ty)};
+  }
+  setMatrix(cairo_.get(), m);
+  cairo_translate(cairo_.get(), -raster.anchor.x, -raster.anchor.y);
+
+  Pattern pattern(cairo_pattern_create_for_surface(surface));
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+  return pattern;
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Services.h"
+#include "platform/cairo/RasterCache.h"
+
+namespace platform {
+
+class Typeface;
+
+/// Draws on cairo image surfaces. Pictures and text are rasterised when first shown, and kept.
+class CairoCanvas : public engine::Canvas {
+ public:
+  /// Throws engine::DataError if a font is missing or malformed.
+  CairoCanvas(const engine::Assets& assets, const std::filesystem::path& fontFolder);
+  ~CairoCanvas() override;
+
+  /// All drawing goes between these two. A frame starts with one unit to a pixel.
+  void begin(cairo_surface_t* image);
+  void end();
+  /// Whether the last frame showed something in mid-zoom a little soft. The same frame drawn once
+  /// more is sharp.
+  bool wasDraft() const { return rasters_.borrowed(); }
+
+  bool hasGlyphs(const std::string& text);
+  /// Throws engine::DataError if the picture is missing or malformed, as drawing it would.
+  void loadPicture(const std::string& name);
+
+  void save() override;
+  void restore() override;
+  void transform(const engine::Matrix& matrix) override;
+  void clip(const engine::Rect& rect) override;
+  void multiplyAlpha(float alpha) override { state_.alpha *= alpha; }
+
+  void drawRect(const engine::Rect& rect, float radius, const engine::Paint& paint) override;
+  void drawEllipse(const engine::Rect& rect, const engine::Paint& paint) override;
+  void drawPolygon(std::span<const engine::Vec2> points, const engine::Paint& paint) override;
+  void drawPicture(const std::string& name, const engine::Rect& rect) override;
+  void drawText(const std::string& text, engine::Vec2 baseline, const engine::Font& font,
+                engine::Color color) override;
+  float textWidth(const std::string& text, const engine::Font& font) override;
+
+ private:
+  /// Kept here and not in cairo, which gives up for good on a matrix that it cannot invert.
+  struct State {
+    engine::Matrix matrix;
+    float alpha = 1;
+    engine::Rect visible;  ///< In pixels.
+  };
+
+  bool shows(const engine::Rect& rect) const;
+  /// Readies cairo for a path in the current units; false if nothing could be seen of it.
+  bool beginPath();
+  void paintPath(const engine::Paint& paint, cairo_line_join_t join);
+  void setColor(engine::Color color);
+  /// Pixels to a unit, held down so that a drawing of `size` units makes no huge raster.
+  engine::Vec2 densityFor(engine::Vec2 size) const;
+  /// Makes cairo's units the raster's pixels, with its anchor at `origin`.
+  Pattern place(const Raster& raster, engine::Vec2 origin);
+
+  const engine::Assets& assets_;
+  std::unique_ptr<Typeface> typeface_;
+  RasterCache rasters_;
+  Context cairo_;
+  float surfacePixels_ = 0;
+  State state_;
+  std::vector<State> saved_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/cairo/RasterCache.h"
+
+namespace platform {
+
+/// The game's one typeface: Quicksand Bold, and WenQuanYi Micro Hei for what that lacks.
+class Typeface {
+ public:
+  /// Throws engine::DataError if a font is missing or malformed.
+  explicit Typeface(const std::filesystem::path& fontFolder);
+
+  float width(const std::string& text, float size);
+  bool hasGlyphs(const std::string& text);
+  /// A coverage mask, anchored at the left end of the baseline.
+  Raster rasterise(const std::string& text, float size, engine::Vec2 density);
+
+ private:
+  PangoLayout* layOut(const std::string& text);
+
+  Handle<PangoContext, g_object_unref> context_;
+  std::unordered_map<std::string, Handle<PangoLayout, g_object_unref>> layouts_;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/common/Settings.h"
+#include "platform/common/StandInAnalytics.h"
+#include "platform/common/StandInHost.h"
+#include "toolkit/Stage.h"
+
+namespace platform {
+
+inline constexpr engine::Vec2 kRootSize{720, 1280};
+/// What a front end paints the margins around the root with.
+inline constexpr engine::Color kPageColor{0xFF, 0xFA, 0xF0, 0xFF};
+
+/// One run of the whole game, as every front end drives it:
+///
+///     advance(time since the last call)
+///     feed the input that has arrived to touches(), keyboard() and device()
+///     if (endFrame()) draw(canvas)
+///     sleep for idleSeconds(), or a frame if that is shorter, or until more input arrives
+///
+/// There is one Game at a time. Destroying it forgets everything but the save.
+class Game {
+ public:
+  /// Throws engine::DataError if an asset is missing or malformed.
+  Game(const engine::Services& services, const Settings& settings);
+  ~Game();
+
+  /// Runs one frame that is `seconds` after the one before.
+  void advance(double seconds);
+  /// Saves what changed, and tells whether the picture is out of date.
+  bool endFrame();
+  /// Paints all of the root, from (0, 0) to kRootSize under the canvas's current transform.
+  void draw(engine::Canvas& canvas);
+  /// 0 while something moves; engine::kNever if only the player can make anything happen.
+  double idleSeconds() const;
+
+  toolkit::Touches& touches() { return stage_.touches; }
+  toolkit::Keyboard& keyboard() { return stage_.keyboard; }
+  engine::Device& device() { return engine_.device; }
+  StandInHost& host() { return host_; }
+  StandInAnalytics& analytics() { return analytics_; }
+
+ private:
+  StandInHost host_;
+  StandInAnalytics analytics_;
+  engine::Engine engine_;
+  toolkit::Stage stage_;
+};
+
+}  // namespace platform

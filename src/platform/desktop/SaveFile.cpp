@@ -1,0 +1,84 @@
+#include "platform/desktop/SaveFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "platform/desktop/Descriptor.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Keeps a second copy of the game from changing the folder meanwhile.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : folder_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_.isOpen()) flock(folder_.get(), LOCK_EX);
+  }
+
+  /// Makes the renames so far survive a power cut.
+  void flush() const { fsync(folder_.get()); }
+
+ private:
+  Descriptor folder_;
+};
+
+bool writeThrough(const fs::path& path, std::string_view text) {
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.isOpen()) return false;
+  while (!text.empty()) {
+    const ssize_t written = ::write(file.get(), text.data(), text.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fsync(file.get()) == 0;
+}
+
+fs::file_type typeOf(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type();
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFile::read() {
+  if (typeOf(file_) == fs::file_type::not_found) return std::nullopt;
+  std::ostringstream content;
+  content << std::ifstream(file_, std::ios::binary).rdbuf();
+  return std::move(content).str();
+}
+
+bool SaveFile::write(const std::string& text) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) return false;
+
+  const FolderLock lock(folder_);
+  const fs::path temporary = folder_ / "save.tmp";
+  if (writeThrough(temporary, text) && rename(temporary.c_str(), file_.c_str()) == 0) {
+    lock.flush();
+    return true;
+  }
+  unlink(temporary.c_str());
+  return false;
+}
+
+bool SaveFile::setAside() {
+  const FolderLock lock(folder_);
+  for (int number = 1;; ++number) {
+    const fs::path aside = folder_ / ("save-unreadable-" + std::to_string(number) + ".json");
+    const fs::file_type type = typeOf(aside);
+    if (type == fs::file_type::none) return false;  // The folder itself cannot be looked into.
+    if (type == fs::file_type::not_found) return rename(file_.c_str(), aside.c_str()) == 0;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "platform/common/Game.h"
+#include "platform/common/PhoneEmulator.h"
+#include "platform/common/Viewport.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebServices.h"
+
+namespace platform {
+
+/// The game as the page's scripts see it. Points are in the canvas's pixels.
+class WebGame {
+ public:
+  /// `page` has the members assets, saveSlot, speaker, painter and locale.
+  explicit WebGame(const emscripten::val& page);
+
+  void advance(double seconds);
+  bool endFrame() { return game_.endFrame(); }
+  void draw();
+  double idleSeconds() const { return emulator_.wantsFrames() ? 0 : game_.idleSeconds(); }
+  int frameRate() { return game_.device().targetFrameRate; }
+  void resize(engine::Vec2 size) { size_ = size; }
+
+  void fingerDown(int id, engine::Vec2 pixel) { game_.touches().down(id, toRoot(pixel)); }
+  void fingerMove(int id, engine::Vec2 pixel) { game_.touches().move(id, toRoot(pixel)); }
+  void fingerUp(int id) { game_.touches().up(id); }
+  void fingerCancel(int id) { game_.touches().cancel(id); }
+  void cancelTouches() { emulator_.cancelTouches(); }
+  void sense(int orientation, float x, float y, float z);
+
+  void mouseDown(engine::Vec2 pixel) { emulator_.press(toRoot(pixel)); }
+  void mouseMove(engine::Vec2 pixel) { emulator_.move(toRoot(pixel)); }
+  void mouseUp() { emulator_.release(); }
+  void toggleRestingFinger(engine::Vec2 pixel) { emulator_.toggleRestingFinger(toRoot(pixel)); }
+  void pinch(engine::Vec2 pixel, float notches) { emulator_.pinch(toRoot(pixel), notches); }
+  void turn(int quarters) { emulator_.turn(quarters); }
+  void shake() { emulator_.shake(); }
+
+  bool isEditing() { return static_cast<bool>(game_.keyboard().focus()); }
+  /// Only while `isEditing`.
+  std::string editedText() { return game_.keyboard().focus()->text(); }
+  void replaceText(const std::string& text) { game_.keyboard().replaceText(text); }
+  void endEditing() { game_.keyboard().setFocus({}); }
+
+ private:
+  engine::Vec2 toRoot(engine::Vec2 pixel) const { return Viewport(size_).toRoot(pixel); }
+
+  WebServices services_;
+  WebCanvas canvas_;
+  Game game_;
+  PhoneEmulator emulator_;
+  engine::Vec2 size_ = kRootSize;
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/web/WebServices.h"
+
+namespace platform {
+
+using emscripten::val;
+
+namespace {
+
+std::int64_t unixMilliseconds() {
+  return static_cast<std::int64_t>(val::global("Date").call<double>("now"));
+}
+
+}  // namespace
+
+WebServices::WebServices(const val& page)
+    : assets_(page["assets"]), saveSlot_(page["saveSlot"]), speaker_(page["speaker"]) {}
+
+bool WebServices::exists(const std::string& path) const {
+  return assets_[path].isString();
+}
+
+std::string WebServices::read(const std::string& path) const {
+  if (!exists(path)) throw engine::DataError(path + ": no such file");
+  return assets_[path].as<std::string>();
+}
+
+std::optional<std::string> WebServices::read() {
+  const val saved = saveSlot_.call<val>("read");
+  if (saved.isNull()) return std::nullopt;
+  return saved.as<std::string>();
+}
+
+bool WebServices::write(const std::string& text) {
+  return saveSlot_.call<bool>("write", text);
+}
+
+bool WebServices::setAside() {
+  return saveSlot_.call<bool>("setAside");
+}
+
+void WebServices::playEffect(const std::string& clip) {
+  speaker_.call<void>("playEffect", clip);
+}
+
+void WebServices::playMusic(const std::string& clip, float volume) {
+  speaker_.call<void>("playMusic", clip, volume);
+}
+
+void WebServices::pauseMusic() {
+  speaker_.call<void>("pauseMusic");
+}
+
+void WebServices::log(const std::string& line) {
+  val::global("console").call<void>("debug", line);
+}
+
+void WebServices::openUrl(const std::string& url) {
+  val::global("window").call<void>("open", url, val("_blank"), val("noopener"));
+}
+
+std::int64_t WebServices::unixTime() const {
+  return unixMilliseconds() / 1000;
+}
+
+std::uint32_t WebServices::tickCount() const {
+  return static_cast<std::uint32_t>(unixMilliseconds());
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// engine::Audio, on Web Audio. The game does not wait for its sounds: they join in once they have
+// arrived and the player has touched the page, which browsers insist on.
+
+import { download } from "./download.js";
+
+const DECODING_RATE = 44100;
+
+export class Speaker {
+  #loops;
+  #buffers = new Map();
+  #context = null;
+  /** The clip and volume that the game wants to hear, or null. */
+  #wantedMusic = null;
+  #music = null;
+  #musicPosition = 0;
+
+  /** `loops` gives the `start` and `length`, in seconds, of the part of a clip that repeats. */
+  constructor({ clips, loops }) {
+    this.#loops = loops;
+    for (const clip of clips) {
+      this.#load(clip).catch((error) => console.warn(`Playing without "${clip}":`, error));
+    }
+    // Listening stays on, because a phone call or a locked screen may stop the sound again.
+    for (const type of ["pointerup", "touchend", "keydown"]) {
+      addEventListener(type, () => this.#unlock(), { capture: true });
+    }
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) this.#context?.suspend();
+      else this.#context?.resume();
+    });
+  }
+
+  playEffect(clip) {
+    if (!this.#canPlay(clip)) return;
+    const source = new AudioBufferSourceNode(this.#context, { buffer: this.#buffers.get(clip) });
+    source.connect(this.#context.destination);
+    source.start();
+  }
+
+  playMusic(clip, volume) {
+    this.#wantedMusic = { clip, volume };
+    this.#startWantedMusic();
+  }
+
+  pauseMusic() {
+    this.#wantedMusic = null;
+    if (!this.#music) return;
+    this.#music.source.stop();
+    this.#musicPosition += this.#context.currentTime - this.#music.startedAt;
+    this.#music = null;
+  }
+
+  async #load(clip) {
+    const bytes = await download(`sounds/${clip}.mp3`);
+    const decoder = new OfflineAudioContext(1, 1, DECODING_RATE);
+    this.#buffers.set(clip, await decoder.decodeAudioData(bytes));
+    this.#startWantedMusic();
+  }
+
+  #unlock() {
+    this.#context ??= new AudioContext();
+    if (this.#context.state !== "running") this.#context.resume();
+    this.#startWantedMusic();
+  }
+
+  #canPlay(clip) {
+    return this.#context !== null && this.#buffers.has(clip);
+  }
+
+  #startWantedMusic() {
+    if (this.#music || !this.#wantedMusic || !this.#canPlay(this.#wantedMusic.clip)) return;
+    const { clip, volume } = this.#wantedMusic;
+    const buffer = this.#buffers.get(clip);
+    const { start, length } = this.#loops[clip] ?? { start: 0, length: buffer.duration };
+    const loop = { loop: true, loopStart: start, loopEnd: start + length };
+    const source = new AudioBufferSourceNode(this.#context, { buffer, ...loop });
+    source.connect(new GainNode(this.#context, { gain: volume })).connect(this.#context.destination);
+    source.start(0, start + (this.#musicPosition % length));
+    this.#music = { source, startedAt: this.#context.currentTime };
+  }
+}

@@ -1,0 +1,54 @@
+// The area that the game is shown in: clear of notches, and fixed to the phone rather than to the
+// page. Turning the phone is a move in this game, so the picture has to turn with it.
+
+export class Glass {
+  #safeArea = document.getElementById("safe-area");
+  #element = document.getElementById("glass");
+  #pageTurn = 0;
+  #pixelRatio = 1;
+
+  canvas = document.getElementById("canvas");
+  /** The canvas's size in device pixels. */
+  width = 0;
+  height = 0;
+
+  /** Calls `onResize` now, and whenever the picture has to be made anew. */
+  watch(onResize) {
+    const update = () => {
+      this.#fit();
+      onResize();
+    };
+    new ResizeObserver(update).observe(this.#safeArea);
+    addEventListener("resize", update);
+    addEventListener("orientationchange", update);
+    this.canvas.addEventListener("contextrestored", update);
+    update();
+  }
+
+  /** Where a pointer event happened, in the canvas's pixels. */
+  pointOf({ clientX, clientY }) {
+    const box = this.#element.getBoundingClientRect();
+    const x = clientX - (box.left + box.right) / 2;
+    const y = clientY - (box.top + box.bottom) / 2;
+    const fromCentre = new DOMMatrix()
+      .scale(this.#pixelRatio)
+      .rotate(this.#pageTurn)
+      .transformPoint({ x, y });
+    return { x: this.width / 2 + fromCentre.x, y: this.height / 2 + fromCentre.y };
+  }
+
+  #fit() {
+    // Unlike screen.orientation, this is absent on a desktop, whose turned monitor is upright.
+    this.#pageTurn = window.orientation ?? 0;
+    this.#pixelRatio = devicePixelRatio;
+    let { width, height } = this.#safeArea.getBoundingClientRect();
+    if (this.#pageTurn % 180 !== 0) [width, height] = [height, width];
+    this.width = Math.max(1, Math.round(width * this.#pixelRatio));
+    this.height = Math.max(1, Math.round(height * this.#pixelRatio));
+    Object.assign(this.#element.style, {
+      width: `${this.width / this.#pixelRatio}px`,
+      height: `${this.height / this.#pixelRatio}px`,
+      transform: `translate(-50%, -50%) rotate(${-this.#pageTurn}deg)`,
+    });
+  }
+}

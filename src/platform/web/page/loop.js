@@ -1,0 +1,109 @@
+// Runs the game's frames while something moves, sleeps while nothing does, and stops the game's
+// time while the page is hidden.
+
+/** Display frames come a little unevenly; one that is this early is not skipped. */
+const FRAME_SLACK_MS = 3;
+
+export class Loop {
+  #game;
+  #painter;
+  #onFailure;
+  #hasFailed = false;
+  #lastAdvance = performance.now();
+  #nextFrameDue = 0;
+  #frameRequest = null;
+  #alarm = null;
+  #outOfDate = true;
+
+  /** Called after every frame. */
+  onFrame = () => {};
+
+  /** After an error the game is in no known state, so it stops for good and tells `onFailure`. */
+  constructor(game, painter, onFailure) {
+    this.#game = game;
+    this.#painter = painter;
+    this.#onFailure = onFailure;
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) this.#guarded(() => this.#pause());
+      else this.#resume();
+    });
+  }
+
+  /** Runs `feed`, which hands input to the game, and then a frame. */
+  input(feed) {
+    this.#guarded(() => {
+      // What the input starts must not be charged with the time that the game slept.
+      if (this.#frameRequest === null && !document.hidden) this.#advance();
+      feed();
+      this.#wake();
+    });
+  }
+
+  wakeIfBusy() {
+    if (this.#frameRequest === null && this.#game.idleSeconds() === 0) this.#wake();
+  }
+
+  redraw() {
+    this.#outOfDate = true;
+    this.#wake();
+  }
+
+  #guarded(action) {
+    try {
+      if (!this.#hasFailed) action();
+    } catch (error) {
+      this.#fail(error);
+    }
+  }
+
+  #fail(error) {
+    this.#hasFailed = true;
+    this.#onFailure(error);
+  }
+
+  #wake() {
+    clearTimeout(this.#alarm);
+    if (document.hidden) return;
+    this.#frameRequest ??= requestAnimationFrame((time) => this.#guarded(() => this.#frame(time)));
+  }
+
+  #advance() {
+    const now = performance.now();
+    this.#game.advance((now - this.#lastAdvance) / 1000);
+    this.#lastAdvance = now;
+  }
+
+  #frame(time) {
+    this.#frameRequest = null;
+    // Many phones refresh faster than the game asks for.
+    if (time < this.#nextFrameDue - FRAME_SLACK_MS) return this.#wake();
+    const frameMs = 1000 / this.#game.frameRate();
+    this.#nextFrameDue = Math.max(this.#nextFrameDue + frameMs, time + frameMs / 2);
+
+    this.#advance();
+    if (this.#game.endFrame() || this.#outOfDate) {
+      this.#outOfDate = false;
+      const improvement = this.#painter.paint(() => this.#game.draw());
+      improvement?.then(() => this.redraw(), (error) => this.#fail(error));
+    }
+    this.onFrame();
+
+    const idleMs = 1000 * this.#game.idleSeconds();
+    if (idleMs <= frameMs) this.#wake();
+    else if (idleMs < Infinity) this.#alarm = setTimeout(() => this.#wake(), idleMs);
+  }
+
+  #pause() {
+    clearTimeout(this.#alarm);
+    cancelAnimationFrame(this.#frameRequest);
+    this.#frameRequest = null;
+    this.#advance();
+    this.#game.cancelTouches();
+    this.#game.endFrame(); // Saves: a hidden page may be closed without another word.
+  }
+
+  #resume() {
+    this.#lastAdvance = performance.now();
+    this.redraw();
+  }
+}

@@ -1,0 +1,74 @@
+// Loads pictures when they are first needed, and keeps them as bitmaps of the size shown.
+
+import { Cache } from "./cache.js";
+import { Picture } from "./picture.js";
+
+const KEPT_PICTURES = 120;
+const KEPT_PIXELS = 12e6;
+const LONGEST_SIDE = 2800;
+
+export class Pictures {
+  #assets;
+  #pictures = new Cache(KEPT_PICTURES);
+  #bitmaps = new Cache(KEPT_PIXELS, (bitmap) => bitmap.width * bitmap.height);
+  /** For each picture and shape, the key of the bitmap that was made last. */
+  #newestKeys = new Map();
+  /** The keys for which a bitmap of another size was drawn, in this frame and the one before. */
+  #approximated = new Set();
+  #approximatedBefore = new Set();
+
+  constructor(assets) {
+    this.#assets = assets;
+  }
+
+  /** Starts loading the picture if it is new. */
+  get(path) {
+    return this.#pictures.get(path) ?? this.#pictures.add(path, new Picture(path, this.#assets[path]));
+  }
+
+  /** The picture must be ready. */
+  draw(context, path, rect) {
+    const { a, b, c, d, e, f } = context.getTransform();
+    const width = Math.round(rect.width * Math.hypot(a, b));
+    const height = Math.round(rect.height * Math.hypot(c, d));
+    if (width < 1 || height < 1) return;
+    const pixels = { width: Math.min(width, LONGEST_SIDE), height: Math.min(height, LONGEST_SIDE) };
+    const bitmap = this.#bitmap(path, rect, pixels);
+
+    if (b === 0 && c === 0 && a > 0 && d > 0) {
+      // On whole pixels the bitmap is copied as it is, and stays sharp.
+      context.resetTransform();
+      context.drawImage(bitmap, Math.round(a * rect.x + e), Math.round(d * rect.y + f), width, height);
+      context.setTransform(a, b, c, d, e, f);
+    } else {
+      context.drawImage(bitmap, rect.x, rect.y, rect.width, rect.height);
+    }
+  }
+
+  /** Returns whether every picture of this frame was drawn at full sharpness. */
+  endFrame() {
+    this.#pictures.endFrame();
+    this.#bitmaps.endFrame();
+    this.#approximatedBefore = this.#approximated;
+    this.#approximated = new Set();
+    return this.#approximatedBefore.size === 0;
+  }
+
+  #bitmap(path, rect, pixels) {
+    const shape = `${path} ${(rect.width / rect.height).toFixed(2)}`;
+    const key = `${shape} ${pixels.width}x${pixels.height}`;
+    const exact = this.#bitmaps.get(key);
+    if (exact) return exact;
+
+    // A picture that grows or shrinks has a new size in every frame. Until it keeps one for two
+    // frames, a bitmap of about that size will do.
+    const near = this.#bitmaps.get(this.#newestKeys.get(shape));
+    const suffices = (side) => near[side] > 0.8 * pixels[side] && near[side] < 2 * pixels[side];
+    if (near && suffices("width") && suffices("height") && !this.#approximatedBefore.has(key)) {
+      this.#approximated.add(key);
+      return near;
+    }
+    this.#newestKeys.set(shape, key);
+    return this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
+  }
+}

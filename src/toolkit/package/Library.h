@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/objects/Component.h"
+
+namespace toolkit {
+
+/// How to make the class that stands for an item.
+struct Factory {
+  Ref<Component> (*make)();
+  /// Lets go of the class's `Instance`.
+  void (*forget)();
+};
+
+/// The packages that have been added, and the classes registered for their items.
+/// Whatever is missing or malformed throws engine::DataError.
+class Library {
+ public:
+  ~Library();
+
+  /// `path` is an asset, such as "packages/en/Components.json".
+  void addPackage(const std::string& path);
+  void setFactory(const std::string& url, Factory factory) { factories_[url] = factory; }
+  int factoryCount() const { return static_cast<int>(factories_.size()); }
+
+  bool hasItem(const std::string& package, const std::string& item) const;
+  std::vector<std::string> itemUrls() const;
+
+  Ref<Component> createObject(const std::string& package, const std::string& item);
+  Ref<Component> createObjectFromUrl(const std::string& url);
+  Ref<Object> build(const ObjectDef& definition);
+
+ private:
+  const ItemDef& itemAt(const std::string& url) const;
+
+  std::map<std::string, const ItemDef*> itemsByUrl_;
+  std::map<std::string, std::string> urlsByName_;  ///< By "package/item".
+  std::map<std::string, Factory> factories_;
+};
+
+}  // namespace toolkit

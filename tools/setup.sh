@@ -1,0 +1,76 @@
+# shellcheck shell=bash
+# Sourced by the scripts that build the game: finds out what is missing, and installs only that.
+
+PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# shellcheck disable=SC2034
+GAME_PACKAGES=(g++ cmake ninja-build pkgconf python3 nodejs npm nlohmann-json3-dev libcli11-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev
+  fonts-quicksand fonts-wqy-microhei)
+
+is_debian() {
+  command -v apt-get >/dev/null && command -v dpkg-query >/dev/null
+}
+
+# is_present PACKAGE: a tool counts wherever it came from. Node in particular often comes from
+# another vendor, whose package conflicts with Debian's npm.
+is_present() {
+  case $1 in
+    g++ | cmake | python3 | npm | clang-format | xdotool | chromium) command -v "$1" >/dev/null ;;
+    nodejs) command -v node >/dev/null ;;
+    ninja-build) command -v ninja >/dev/null ;;
+    pkgconf) command -v pkg-config >/dev/null ;;
+    xvfb) command -v Xvfb >/dev/null ;;
+    *) is_debian && [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$1" 2>/dev/null) =~ ^installed ]] ;;
+  esac
+}
+
+# require_packages NAME...: by their names in Debian 12.
+require_packages() {
+  local package missing=() as_root=()
+  for package in "$@"; do
+    is_present "$package" || missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  if ! is_debian; then
+    # Libraries cannot be checked for here, so the build goes ahead and has the last word.
+    echo "This is not Debian. Make sure that you have your system's equivalents of:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+    return 0
+  fi
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Some packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "Installing ${missing[*]}"
+  "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+require_node_modules() {
+  # npm writes this file last, so it also tells a finished install from an interrupted one.
+  local installed=$PROJECT_ROOT/node_modules/.package-lock.json
+  if [[ ! -f $installed || $PROJECT_ROOT/package-lock.json -nt $installed ]]; then
+    require_packages nodejs npm
+    (cd "$PROJECT_ROOT" && npm ci --no-audit --no-fund)
+  fi
+}
+
+# build PRESET [OPTION...]: the options go to `cmake --build`.
+build() {
+  local preset=$1
+  shift
+  if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
+  fi
+  (
+    cd "$PROJECT_ROOT" &&
+      cmake --preset "$preset" --log-level=WARNING >/dev/null &&
+      cmake --build --preset "$preset" "$@"
+  )
+}

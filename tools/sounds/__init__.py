@@ -1,0 +1,1 @@
+"""A small synthesiser, and what the game plays on it."""

@@ -1,0 +1,1 @@
+"""The steps that turn the built game into a static site."""

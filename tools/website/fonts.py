@@ -1,0 +1,24 @@
+"""Cuts the two fonts down to the characters that the game can show."""
+
+import logging
+
+from fontTools import subset
+
+FONTS = {"latin.woff2": "Quicksand-Bold.ttf", "chinese.woff2": "wqy-microhei.ttc"}
+PRINTABLE_ASCII = set(range(0x20, 0x7F))
+
+
+def write_subsets(font_dir, texts, out_dir):
+    """Returns the names of the files. Each font takes what those before it lack."""
+    logging.getLogger("fontTools").setLevel(logging.ERROR)  # It warns of each table that it drops.
+    wanted = PRINTABLE_ASCII | {ord(character) for text in texts for character in set(text)}
+    options = subset.Options(flavor="woff2", font_number=0, hinting=False, name_IDs=["*"])
+    for name, source in FONTS.items():
+        font = subset.load_font(font_dir / source, options)
+        present = wanted & font.getBestCmap().keys()
+        wanted -= present
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(unicodes=present)
+        subsetter.subset(font)
+        subset.save_font(font, out_dir / name, options)
+    return list(FONTS)
