@@ -14,6 +14,8 @@ class Object;
 struct Event {
   /// The object whose listener is running.
   Object* sender = nullptr;
+  /// Where an event that bubbles started.
+  Object* origin = nullptr;
   /// The clicked cell, for a list's item click.
   Object* item = nullptr;
   /// -1 when the event was fired by code.

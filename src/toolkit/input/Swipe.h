@@ -25,8 +25,6 @@ class Swipe : public Gesture {
   void drop() override;
 
  private:
-  Vec2 ownPoint(const Event& event) const;
-
   Object& owner_;
   std::optional<int> finger_;
   Vec2 start_;

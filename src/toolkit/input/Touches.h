@@ -49,11 +49,15 @@ class Touches {
     std::vector<Ref<Object>> captors;
     Drag drag;
 
-    Event event() const { return {.finger = id, .point = point, .cancelled = cancelled}; }
+    Event event() const {
+      Object* const origin = pressed.empty() ? nullptr : pressed.front().get();
+      return {.origin = origin, .finger = id, .point = point, .cancelled = cancelled};
+    }
   };
 
   std::shared_ptr<Finger> find(int id) const;
   Ref<Object> freeDraggable(const Chain& chain) const;
+  static void notifyGestures(void (Gesture::*step)(const Event&), const Event& event);
   void rollOver(Finger& finger);
   void click(const Finger& finger);
   void end(const std::shared_ptr<Finger>& finger);

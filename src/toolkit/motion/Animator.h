@@ -10,13 +10,14 @@ namespace toolkit {
 /// Runs the animations under way, each until it is over or its owner is disposed.
 class Animator {
  public:
-  /// Running an animation that already runs changes nothing.
+  /// An animation that is run again still runs once.
   void run(Ref<Animation> animation, Object& owner);
   void advance(double now);
   /// Whether frames are needed. An endless animation that nobody sees needs none.
   bool isBusy() const;
   /// The same, leaving out all endless animations.
   bool isSettling() const;
+  /// Disposes whatever is still animated.
   void clear();
 
  private:

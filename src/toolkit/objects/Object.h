@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class Object : public Counted {
   float x() const { return pose_.position.x; }
   float y() const { return pose_.position.y; }
   void setPosition(Vec2 position);
+  /// As a share of the size: (0.5, 0.5) is the centre.
+  Vec2 pivot() const { return pivot_; }
   Vec2 size() const { return pose_.size; }
   Vec2 actualSize() const { return pose_.size * pose_.scale; }
   void setSize(Vec2 size);
@@ -93,6 +96,7 @@ class Object : public Counted {
 
   /// From the object's own coordinates to the root's.
   Matrix toRoot() const;
+  Vec2 fromRoot(Vec2 point) const { return toRoot().inverse().apply(point); }
   /// The upright box around the object, in root coordinates.
   Rect rootBounds() const { return toRoot().apply(box()); }
   /// From the coordinates of the object's position to the root's.

@@ -1,0 +1,128 @@
+#include "toolkit/objects/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/Utf8.h"
+#include "toolkit/Stage.h"
+
+namespace toolkit {
+namespace {
+
+// In ems.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.86f;
+
+constexpr float kSmallestShare = 0.55f;
+constexpr float kShrinkStep = 0.94f;
+
+bool isWide(char32_t character) {
+  return character >= 0x2E80;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」”’…,.!?:;)";
+  constexpr std::u32string_view kNeverLast = U"（《「“‘(";
+  if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  if (kNeverLast.find(before) != kNeverLast.npos) return false;
+  return before == U' ' || isWide(before) || isWide(after);
+}
+
+/// A run of characters that stays on one line, measured at the text's full size.
+struct Word {
+  std::string text;
+  float width = 0;
+  float spaceWidth = 0;  ///< The trailing spaces' share, which the end of a line drops.
+  bool endsParagraph = false;
+};
+
+std::vector<Word> splitIntoWords(Canvas& canvas, const std::string& text,
+                                 const engine::Font& font) {
+  std::vector<Word> words;
+  std::u32string run;
+  const auto finishWord = [&](bool endsParagraph) {
+    Word word{.text = engine::encodeUtf8(run), .endsParagraph = endsParagraph};
+    if (!run.empty()) word.width = canvas.textWidth(word.text, font);
+    const std::size_t spaces = run.size() - (run.find_last_not_of(U' ') + 1);
+    if (spaces > 0) word.spaceWidth = spaces * canvas.textWidth(" ", font);
+    words.push_back(std::move(word));
+    run.clear();
+  };
+  for (const char32_t character : engine::decodeUtf8(text)) {
+    if (character == U'\n') {
+      finishWord(true);
+      continue;
+    }
+    if (!run.empty() && mayBreakBetween(run.back(), character)) finishWord(false);
+    run += character;
+  }
+  finishWord(true);
+  return words;
+}
+
+std::vector<TextLayout::Line> wrap(const std::vector<Word>& words, float maxWidth) {
+  std::vector<TextLayout::Line> lines;
+  bool lineIsOpen = false;
+  float used = 0;
+  for (const Word& word : words) {
+    if (!lineIsOpen || used + word.width - word.spaceWidth > maxWidth) {
+      lines.emplace_back();
+      used = 0;
+    }
+    used += word.width;
+    lines.back().text += word.text;
+    lines.back().width = used - word.spaceWidth;
+    lineIsOpen = !word.endsParagraph;
+  }
+  return lines;
+}
+
+/// The same number of lines, as even as they can be, so that no word is left alone on the last.
+std::vector<TextLayout::Line> wrapEvenly(const std::vector<Word>& words, float maxWidth,
+                                         std::size_t lineCount) {
+  float tooNarrow = 0;
+  while (maxWidth - tooNarrow > 4) {
+    const float width = (tooNarrow + maxWidth) / 2;
+    (wrap(words, width).size() > lineCount ? tooNarrow : maxWidth) = width;
+  }
+  return wrap(words, maxWidth);
+}
+
+float heightInEms(std::size_t lineCount) {
+  return 1 + (lineCount - 1) * kLineHeight;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle& style, Vec2 box)
+    : font{stage().defaultFont, style.size} {
+  const std::vector<Word> words = splitIntoWords(canvas, text, font);
+
+  float share = 1;
+  for (;; share *= kShrinkStep) {
+    const float maxWidth = box.x / share;
+    lines = wrap(words, maxWidth);
+    fits = heightInEms(lines.size()) * style.size * share <= box.y &&
+           std::all_of(lines.begin(), lines.end(),
+                       [maxWidth](const Line& line) { return line.width <= maxWidth; });
+    if (fits || share * kShrinkStep < kSmallestShare) break;
+  }
+  const bool centred = style.alignment.x == 0.5f;
+  if (centred && lines.size() > 1) lines = wrapEvenly(words, box.x / share, lines.size());
+
+  font.size *= share;
+  const float top = (box.y - heightInEms(lines.size()) * font.size) * style.alignment.y;
+  float baseline = top + kBaseline * font.size;
+  for (Line& line : lines) {
+    line.width *= share;
+    line.baseline = {(box.x - line.width) * style.alignment.x, baseline};
+    baseline += kLineHeight * font.size;
+  }
+}
+
+void TextLayout::draw(Canvas& canvas, Color color, Vec2 shift) const {
+  for (const Line& line : lines) {
+    if (!line.text.empty()) canvas.drawText(line.text, line.baseline + shift, font, color);
+  }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,1 @@
+"""Turns the hand-written packages into what the game loads and compiles. See docs/packages.md."""
