@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+/// The start-up object: registers the packages, loads the tables and the player's progress, and
+/// opens the main screen. The game's state lasts as long as it does.
+class AppEnterSceneController : public engine::SceneObject {
+ public:
+  static inline AppEnterSceneController* Instance = nullptr;
+
+  ~AppEnterSceneController() override;
+
+  void onCreate() override;
+  void onStart() override;
+
+  // The scene's settings.
+  bool needClearCache = false;
+  bool openAllLevel = false;
+  bool IsEnlish = false;
+  /// Where the cards of the more-games page lead.
+  std::vector<std::string> storeAddresses;
+
+ private:
+  void addPackage(const std::string& name) const;
+  void loadTables();
+  void InitData();
+
+  std::string tipsPropertyListJson;
+  std::string everyDayPropertyListJson;
+  std::string taskInfoPropertyListJson;
+  std::string LevelIndexPropertyListJson;
+  engine::Delays delays_;
+};
+
+}  // namespace app

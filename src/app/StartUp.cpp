@@ -1,0 +1,102 @@
+#include "app/AppConfig.h"
+#include "app/AppEnterSceneController.h"
+#include "app/DayHelper.h"
+#include "app/Interactivedesign.h"
+#include "app/Progress.h"
+#include "app/StoredForm.h"
+#include "app/Tables.h"
+#include "bridges/soundController.h"
+#include "engine/Engine.h"
+#include "generated/ComponentsBinder.h"
+#include "generated/Level10Binder.h"
+#include "generated/UIQuorvexBinder.h"
+#include "toolkit/Stage.h"
+#include "ui/dialogs/noticepop.h"
+#include "ui/pages/MainLayer.h"
+
+namespace app {
+namespace {
+
+constexpr double kSplashSeconds = 1;
+
+/// Keeps the table's text in `text`, and gives the rows that `read` finds in it.
+template <class Read>
+auto loadTable(const std::string& name, std::string& text, Read read) {
+  const std::string file = "tables/" + name + ".json";
+  text = engine::current().assets.read(file);
+  return read(text, file);
+}
+
+}  // namespace
+
+AppEnterSceneController::~AppEnterSceneController() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  AppConfig::forget();
+  DayHelper::daylabellist.clear();
+  Interactivedesign::Instance() = {};
+}
+
+void AppEnterSceneController::onCreate() {
+  Instance = this;
+  engine::current().device.multiTouch = false;
+  engine::current().device.targetFrameRate = 60;
+  toolkit::stage().defaultFont = "wvn_num_typeface";
+
+  addPackage("UIQuorvex");
+  UIQuorvex::UIQuorvexBinder::BindAll();
+  addPackage("Components");
+  Components::ComponentsBinder::BindAll();
+  addPackage("Level10");
+  Level10::Level10Binder::BindAll();
+}
+
+void AppEnterSceneController::onStart() {
+  loadTables();
+  InitData();
+  bridges::soundController::instance->PlayBGM();
+
+  const auto splash = toolkit::stage().library.createObject("UIQuorvex", "Splash");
+  splash->ShowUI();
+  delays_.after(kSplashSeconds, [splash] {
+    splash->RemoveUI();
+    const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
+    mainScreen->ShowUI();
+    mainScreen->Init();
+  });
+}
+
+void AppEnterSceneController::addPackage(const std::string& name) const {
+  const std::string folder = IsEnlish ? "packages/en/" : "packages/zh/";
+  toolkit::stage().library.addPackage(folder + name + ".json");
+}
+
+void AppEnterSceneController::loadTables() {
+  const std::string suffix = IsEnlish ? "En" : "";
+  AppConfig::tipsPropertyList =
+      loadTable("TipsProperty" + suffix, tipsPropertyListJson, readTipsTable);
+  AppConfig::everyDayPropertyList =
+      loadTable("EveryDayProperty" + suffix, everyDayPropertyListJson, readEveryDayTable);
+  AppConfig::taskInfoPropertyList =
+      loadTable("TaskInfoProperty" + suffix, taskInfoPropertyListJson, readTaskTable);
+  AppConfig::LevelIndexPropertyList =
+      loadTable("LevelIndexProperty", LevelIndexPropertyListJson, readLevelIndexTable);
+}
+
+void AppEnterSceneController::InitData() {
+  AppConfig::isDebugLog = true;
+  if (needClearCache) {
+    UIQuorvex::showNotice("Hello Player!");
+    engine::current().store.deleteAll();
+  }
+  if (hasStoredProgress()) {
+    restoreProgress();
+  } else {
+    createProgress(openAllLevel);
+  }
+  AppConfig::Log(storedForm(AppConfig::taskStateList));
+  AppConfig::Log(storedForm(AppConfig::levelStateList));
+  AppConfig::Log(storedForm(AppConfig::myPlayer));
+}
+
+}  // namespace app

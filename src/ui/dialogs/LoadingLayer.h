@@ -1,0 +1,14 @@
+#pragma once
+
+#include "generated/UIQuorvex/LoadingLayer.h"
+
+namespace UIQuorvex {
+
+/// Covers the screen while a video is on its way.
+class UI_LoadingLayer : public generated::LoadingLayer {
+ public:
+  /// Shows for `t` seconds.
+  void ShowAndRemove(float t);
+};
+
+}  // namespace UIQuorvex

@@ -1,0 +1,87 @@
+#include "ui/pages/SelectLevelLayer.h"
+
+#include "app/AppConfig.h"
+#include "app/CheckPhoneRotation.h"
+#include "app/Language.h"
+#include "bridges/analyticsController.h"
+#include "ui/Buttons.h"
+#include "ui/LayerHelper.h"
+#include "ui/dialogs/noticepop.h"
+#include "ui/frame/LevelBaseLayer.h"
+#include "ui/pages/MainLayer.h"
+
+namespace UIQuorvex {
+
+using app::AppConfig;
+
+namespace {
+
+toolkit::Ref<toolkit::Component> buildLevel(int level) {
+  const char* const package = level <= 10 ? "Level10" : "UIQuorvex";
+  return toolkit::stage().library.createObject(package, "Level" + std::to_string(level));
+}
+
+}  // namespace
+
+void UI_SelectLevelLayer::Init() {
+  const auto& keyCounter = m_n103;
+  const auto& back = m_n125;
+
+  followKeys(keyCounter->m_n4);
+  onPress(*keyCounter, LayerHelper::ShowShopLayer);
+  onPress(*back,
+          [] { UI_MainLayer::Instance->transition(UI_MainLayer::kToSelection)->playReverse(); });
+  updateLevelInfo();
+}
+
+void UI_SelectLevelLayer::updateLevelInfo() {
+  const auto& grid = m_n124;
+  grid->setItemRenderer(RenderListItem);
+  grid->setItemCount(app::kLevelCount);
+  grid->onClickItem.add(this, &UI_SelectLevelLayer::onClickItem);
+}
+
+void UI_SelectLevelLayer::RenderListItem(int index, toolkit::Object& obj) {
+  auto& cell = dynamic_cast<UI_LevelSelectItem&>(obj);
+  const int position = index + 1;
+  cell.m_n118->setText(std::to_string(position));
+  cell.m_c1->setPage(AppConfig::getLevelState(AppConfig::levelAt(position)));
+}
+
+void UI_SelectLevelLayer::onClickItem(const toolkit::Event& context) {
+  const auto& cell = dynamic_cast<UI_LevelSelectItem&>(*context.item);
+  if (cell.m_c1->page() == app::UnPassd) {
+    const std::string reached = std::to_string(AppConfig::getLevelMax());
+    bridges::soundController::instance->PlayingSound("wrong");
+    showNotice(app::inLanguage("Please complete level " + reached + " first",
+                               "请先完成第" + reached + "关"));
+    return;
+  }
+  playClick();
+  AppConfig::currentSelectedLevel = AppConfig::levelAt(m_n124->childIndex(cell) + 1);
+  StartCurrentLevel();
+}
+
+void UI_SelectLevelLayer::StartCurrentLevel() {
+  const int number = AppConfig::currentSelectedLevel;
+  if (const auto shown = UI_LevelBaseLayer::shown()) shown->RemoveUI();
+  app::CheckPhoneRotation::Instance->Init();
+
+  const auto frame = UI_LevelBaseLayer::CreateInstance();
+  frame->Init();
+  frame->ShowUI();
+  frame->configLevel(number);
+
+  const auto level = buildLevel(number);
+  frame->addChildAt(level, 1);  // Above the background, beneath the controls.
+  level->fillParent();
+  level->onBegin();
+  frame->reSetLevel();
+
+  AppConfig::unlockReachedLevel();
+  bridges::analyticsController::instance->StartLevel(std::to_string(number));
+}
+
+EXPORT_ITEM_CLASS(UI_SelectLevelLayer);
+
+}  // namespace UIQuorvex
