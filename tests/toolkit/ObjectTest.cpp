@@ -1,0 +1,72 @@
+#include "tests/toolkit/Bench.h"
+
+namespace toolkit {
+namespace {
+
+using ObjectTest = OnBench;
+
+TEST_F(ObjectTest, InstanceIsTheNewestObjectAndOutlivesItsRemoval) {
+  EXPECT_EQ(Bench::UI_Piece::Instance, table->m_slot);
+  std::exchange(table, nullptr)->RemoveUI();
+  wait(1);
+  Bench::UI_Table::Instance->play("slide");
+  EXPECT_TRUE(Bench::UI_Table::Instance->m_piece->isDisposed());
+}
+
+TEST_F(ObjectTest, AShownScreenFollowsTheRootAndRespectsTheDrawingOrder) {
+  table->setSortingOrder(1);
+  const auto later = Bench::UI_Piece::CreateInstance();
+  later->ShowUI();
+  EXPECT_THAT(stage.root().children(), ElementsAre(later, table));
+
+  stage.root().setSize({300, 400});
+  const Rect covered = later->rootBounds();
+  EXPECT_THAT((std::array{covered.x, covered.y, covered.width, covered.height}),
+              ElementsAre(0, 0, 300, 400));
+}
+
+TEST_F(ObjectTest, APageChoosesChildrenAndLooks) {
+  table->m_c1->setPage(1);
+  EXPECT_TRUE(table->m_extra->isShown());
+  EXPECT_EQ(table->m_label->text(), "second");
+  table->m_c1->setPage(0);
+  EXPECT_FALSE(table->m_extra->isShown());
+}
+
+TEST_F(ObjectTest, OnlyAVisibleChangeAsksForAFrame) {
+  stage.takeChanged();
+  table->m_extra->setPosition({1, 1});
+  table->m_piece->setPosition(table->m_piece->position());
+  stroke({{100, 100}});
+  wait(1);
+  EXPECT_FALSE(stage.takeChanged());
+  table->m_piece->setVisible(false);
+  EXPECT_TRUE(stage.takeChanged());
+}
+
+TEST_F(ObjectTest, AMethodIsAttachedOnce) {
+  struct Counter {
+    void add() { ++count; }
+    int count = 0;
+  } first, second;
+  for (Counter* counter : {&first, &first, &second}) table->onClick.add(counter, &Counter::add);
+  table->fireClick();
+  EXPECT_EQ(first.count, 1);
+  EXPECT_EQ(second.count, 1);
+}
+
+TEST_F(ObjectTest, AMalformedPackageIsRefusedWithItsPlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\n[", "Bad: parse error at line 2"},
+      {R"({"name": "Bad"})", "Bad: \"items\" is missing"},
+      {R"({"name": "Bad", "items": [{"name": "a", "kind": "blob"}]})", "Bad: /items/0/kind: "},
+  };
+  for (const auto& bad : cases) {
+    world.files["Bad"] = bad.first;
+    EXPECT_THAT([&] { stage.library.addPackage("Bad"); },
+                testing::ThrowsMessage<engine::DataError>(testing::StartsWith(bad.second)));
+  }
+}
+
+}  // namespace
+}  // namespace toolkit

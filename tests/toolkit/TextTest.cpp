@@ -1,0 +1,65 @@
+#include "engine/Utf8.h"
+#include "tests/toolkit/Bench.h"
+
+namespace toolkit {
+namespace {
+
+/// Every character is one em wide.
+struct RulerCanvas : Canvas {
+  float textWidth(const std::string& text, const engine::Font& font) override {
+    return engine::decodeUtf8(text).size() * font.size;
+  }
+
+  void save() override {}
+  void restore() override {}
+  void transform(const Matrix&) override {}
+  void clip(const Rect&) override {}
+  void multiplyAlpha(float) override {}
+  void drawRect(const Rect&, float, const engine::Paint&) override {}
+  void drawEllipse(const Rect&, const engine::Paint&) override {}
+  void drawPolygon(std::span<const Vec2>, const engine::Paint&) override {}
+  void drawPicture(const std::string&, const Rect&) override {}
+  void drawText(const std::string&, Vec2, const engine::Font&, Color) override {}
+};
+
+struct TextTest : OnBench {
+  TextLayout layOut(const std::string& text, Vec2 box) { return {canvas, text, {.size = 10}, box}; }
+
+  RulerCanvas canvas;
+};
+
+TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseButNotBeforePunctuation) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"ab cd efg", {"ab cd ", "efg"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"一二三四五六", {"一二三四五", "六"}},
+      {"一二三四五。", {"一二三四", "五。"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> lines;
+    for (const auto& line : layOut(text, {50, 100}).lines) lines.push_back(line.text);
+    EXPECT_EQ(lines, expected);
+  }
+}
+
+TEST_F(TextTest, TextShrinksToFitButOnlySoFar) {
+  const TextLayout shrunk = layOut("abcdefg", {50, 10});
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_LE(shrunk.lines[0].width, 50);
+  EXPECT_FALSE(layOut("abcdefghijkl", {50, 10}).fits);
+}
+
+TEST_F(TextTest, TypingGoesToTheTouchedInputInWholeCharacters) {
+  stage.keyboard.type("lost");
+  stroke({{10, 410}});
+  stage.keyboard.type("a\n钥匙bc");
+  EXPECT_EQ(table->m_field->text(), "a钥匙b");
+  stage.keyboard.backspace();
+  stage.keyboard.backspace();
+  stroke({{100, 100}});
+  stage.keyboard.type("lost");
+  EXPECT_EQ(table->m_field->text(), "a钥");
+}
+
+}  // namespace
+}  // namespace toolkit
