@@ -23,7 +23,6 @@ void Camera::shoot(platform::Game& game, const std::filesystem::path& file) {
       CAIRO_FORMAT_RGB24, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height)));
   const auto paint = [&] {
     canvas().begin(image.get());
-    canvas().drawRect(kScreen, 0, {.fill = platform::kPageColor});
     game.draw(canvas());
     canvas().end();
   };

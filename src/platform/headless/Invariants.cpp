@@ -4,14 +4,9 @@
 #include "platform/headless/Screens.h"
 
 namespace headless {
-namespace {
-
-constexpr int kPassed = 2;
-
-}  // namespace
 
 Invariants::Invariants(const Session& session)
-    : log_(session.system.logLines), passed_(levelCount()) {
+    : log_(session.system.logLines), passed_(app::kLevelCount) {
   lostLevel();
 }
 
@@ -36,7 +31,7 @@ bool Invariants::finishedTwice() {
 std::optional<int> Invariants::lostLevel() {
   for (std::size_t index = 0; index < passed_.size(); ++index) {
     const int number = static_cast<int>(index) + 1;
-    const bool passed = app::AppConfig::getLevelState(number) == kPassed;
+    const bool passed = app::AppConfig::getLevelState(number) == app::Passed;
     if (passed_[index] && !passed) return number;
     passed_[index] = passed;
   }

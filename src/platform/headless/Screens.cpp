@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppConfig.h"
+#include "app/Records.h"
 #include "platform/headless/Failure.h"
 #include "ui/frame/LevelBaseLayer.h"
 #include "ui/pages/MainLayer.h"
@@ -58,13 +58,9 @@ int shownFrameCount() {
   return static_cast<int>(std::count_if(screens.begin(), screens.end(), isFrame));
 }
 
-int levelCount() {
-  return static_cast<int>(app::AppConfig::tipsPropertyList.size());
-}
-
 void checkLevelNumber(int number) {
-  if (number >= 1 && number <= levelCount()) return;
-  throw Failure("a level from 1 to " + std::to_string(levelCount()), std::to_string(number));
+  if (number >= 1 && number <= app::kLevelCount) return;
+  throw Failure("a level from 1 to " + std::to_string(app::kLevelCount), std::to_string(number));
 }
 
 }  // namespace headless

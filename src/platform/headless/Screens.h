@@ -15,7 +15,6 @@ Ref<Component> topPopUp();
 Ref<Component> topDialog();
 
 int shownFrameCount();
-int levelCount();
 /// Throws a Failure if there is no such level.
 void checkLevelNumber(int number);
 

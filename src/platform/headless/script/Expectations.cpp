@@ -71,7 +71,11 @@ void visible(Player&, Words& words) {
 }
 
 void hidden(Player&, Words& words) {
-  const Ref<Object> object = words.object();
+  const std::string path = words.word("an object");
+  if (!objectExists(path)) {
+    throw Failure(path + " hidden", "no such object (`expect gone` is for what was removed)");
+  }
+  const Ref<Object> object = findObject(path);
   if (whyInvisible(*object)) return;
   throw Failure(pathOf(*object) + " hidden",
                 "it visible around " + toText(object->rootBounds().centre()));

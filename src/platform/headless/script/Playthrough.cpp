@@ -7,7 +7,6 @@
 #include "platform/headless/Failure.h"
 #include "platform/headless/ObjectPath.h"
 #include "platform/headless/Reach.h"
-#include "platform/headless/Screens.h"
 
 namespace headless {
 namespace {
@@ -42,7 +41,7 @@ void Playthrough::begin() {
 }
 
 void Playthrough::winLevelAt(int position) {
-  const int level = app::AppConfig::LevelIndexPropertyList.at(position - 1).levelname;
+  const int level = app::AppConfig::levelAt(position);
   place_ = (levelScripts_ / scriptName(level)).string();
   const Case solution = readScript(place_, language_).front();
   const std::vector<Visit> visits = visitsOf(solution);
@@ -65,7 +64,7 @@ void Playthrough::end() {
   player_.session.settle();
   runCommand(player_, "expect level none");
   runCommand(player_, std::string("expect reachable ") + kMoreGamesPage);
-  for (int level = 1; level <= levelCount(); ++level) {
+  for (int level = 1; level <= app::kLevelCount; ++level) {
     runCommand(player_, "expect state " + std::to_string(level) + " 2");
   }
 }

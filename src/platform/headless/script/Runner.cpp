@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/headless/Screens.h"
+#include "app/Records.h"
 #include "platform/headless/script/Playthrough.h"
 
 namespace headless {
@@ -37,7 +37,7 @@ void Runner::runPlaythrough(const std::filesystem::path& levelScripts) {
   Playthrough playthrough(player, levelScripts, language_);
   try {
     playthrough.begin();
-    for (int position = 1; position <= levelCount(); ++position) {
+    for (int position = 1; position <= app::kLevelCount; ++position) {
       playthrough.winLevelAt(position);
       ++passed_;
     }
