@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/Stage.h"
+
 namespace platform {
 
 using engine::Orientation;
@@ -14,6 +16,7 @@ namespace {
 constexpr int kMouseFinger = 1000;
 constexpr int kSecondFinger = 1001;
 
+constexpr float kScrollPerNotch = 90;
 constexpr int kStepsPerNotch = 1;
 constexpr int kMostPinchSteps = 8;
 /// Levels count a pinch's moves and not their length, so the moves are too short to start a drag.
@@ -64,6 +67,18 @@ void PhoneEmulator::toggleRestingFinger(Vec2 point) {
     resting_ = point;
     touches_.down(kSecondFinger, point);
   }
+}
+
+void PhoneEmulator::wheel(Vec2 point, float notches) {
+  const toolkit::Ref<toolkit::Object> hit = toolkit::stage().root().hitTest(point);
+  for (toolkit::Object* object = hit.get(); object; object = object->parent()) {
+    const auto* component = dynamic_cast<toolkit::Component*>(object);
+    toolkit::ScrollPane* pane = component ? component->scrollPane() : nullptr;
+    if (pane && pane->touchScrolling()) {
+      return pane->setOffset(pane->offset() - notches * kScrollPerNotch);
+    }
+  }
+  pinch(point, notches);
 }
 
 void PhoneEmulator::pinch(Vec2 point, float notches) {

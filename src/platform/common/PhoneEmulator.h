@@ -24,8 +24,8 @@ class PhoneEmulator {
   void toggleRestingFinger(engine::Vec2 point);
   const std::optional<engine::Vec2>& restingFinger() const { return resting_; }
   /// Spreads two fingers at `point`, or closes them if `notches` is negative. Never clicks.
-  /// Fractions of a notch add up.
-  void pinch(engine::Vec2 point, float notches);
+  /// Fractions of a notch add up. Over something that scrolls, it scrolls instead.
+  void wheel(engine::Vec2 point, float notches);
   /// Takes every finger off the screen without a click.
   void cancelTouches();
 
@@ -44,6 +44,7 @@ class PhoneEmulator {
   bool wantsFrames() const { return !turns_.empty() || isShaking(); }
 
  private:
+  void pinch(engine::Vec2 point, float notches);
   void report(int quarters);
 
   toolkit::Touches& touches_;

@@ -102,7 +102,7 @@ void FrontEnd::handle(const SDL_Event& event) {
       phone_.move(toRoot(mouse_.x, mouse_.y));
       break;
     case SDL_MOUSEWHEEL:
-      phone_.pinch(toRoot(mouse_.x, mouse_.y), event.wheel.preciseY);
+      phone_.wheel(toRoot(mouse_.x, mouse_.y), event.wheel.preciseY);
       break;
     case SDL_KEYDOWN:
       handleKey(event.key);

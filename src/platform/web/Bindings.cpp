@@ -63,11 +63,12 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("mouseMove", exposed<&WebGame::mouseMove>)
       .function("mouseUp", exposed<&WebGame::mouseUp>)
       .function("toggleRestingFinger", exposed<&WebGame::toggleRestingFinger>)
-      .function("pinch", exposed<&WebGame::pinch>)
+      .function("wheel", exposed<&WebGame::wheel>)
       .function("turn", &WebGame::turn)
       .function("shake", &WebGame::shake)
       .function("isEditing", &WebGame::isEditing)
       .function("editedText", &WebGame::editedText)
+      .function("wantsNumber", &WebGame::wantsNumber)
       .function("replaceText", exposed<&WebGame::replaceText>)
       .function("endEditing", exposed<&WebGame::endEditing>);
 }

@@ -34,13 +34,14 @@ class WebGame {
   void mouseMove(engine::Vec2 pixel) { emulator_.move(toRoot(pixel)); }
   void mouseUp() { emulator_.release(); }
   void toggleRestingFinger(engine::Vec2 pixel) { emulator_.toggleRestingFinger(toRoot(pixel)); }
-  void pinch(engine::Vec2 pixel, float notches) { emulator_.pinch(toRoot(pixel), notches); }
+  void wheel(engine::Vec2 pixel, float notches) { emulator_.wheel(toRoot(pixel), notches); }
   void turn(int quarters) { emulator_.turn(quarters); }
   void shake() { emulator_.shake(); }
 
   bool isEditing() { return static_cast<bool>(game_.keyboard().focus()); }
   /// Only while `isEditing`.
   std::string editedText() { return game_.keyboard().focus()->text(); }
+  bool wantsNumber() { return game_.keyboard().focus()->numeric(); }
   void replaceText(const std::string& text) { game_.keyboard().replaceText(text); }
   void endEditing() { game_.keyboard().setFocus({}); }
 

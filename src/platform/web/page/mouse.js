@@ -27,7 +27,7 @@ export function connectMouseAndKeys(game, loop, glass) {
   const onWheel = (event) => {
     event.preventDefault();
     const notches = -event.deltaY / DELTA_PER_NOTCH[event.deltaMode];
-    loop.input(() => game.pinch(glass.pointOf(event), notches));
+    loop.input(() => game.wheel(glass.pointOf(event), notches));
   };
   canvas.addEventListener("wheel", onWheel, { passive: false });
 

@@ -31,6 +31,7 @@ export class Typing {
     if (!this.#game.isEditing()) return;
     // The browser keeps the field in view above the keyboard, and with it what was tapped.
     this.#field.style.top = `${clientY}px`;
+    this.#field.inputMode = this.#game.wantsNumber() ? "numeric" : "text";
     this.#field.blur(); // The player may have closed the keyboard, which leaves the focus here.
     this.#copyText();
     this.#field.focus();

@@ -1,0 +1,110 @@
+import assert from "node:assert/strict";
+import { readFileSync, readdirSync, statSync } from "node:fs";
+import { after, before, test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { BUILD, Phone, startSiteAndBrowser, wait } from "./phone.mjs";
+
+const START_BUTTON = [360, 860];
+const FIRST_CELL = [110, 330];
+
+const readJson = (path) => JSON.parse(readFileSync(new URL(path, BUILD)));
+const items = ["UIQuorvex", "Level10"].flatMap((name) => readJson(`assets/packages/en/${name}.json`).items);
+
+/** For each kind of input, a level and its solution. `at` gives where a child starts. */
+const SOLUTIONS = {
+  tap: [7, async (phone, at) => {
+    for (let count = 0; count < 18; count++) await phone.tap(at("n1"));
+    await phone.tap(at("n4"));
+  }],
+  drag: [3, async (phone, at) => {
+    for (const animal of ["n0", "n1", "n2"]) await phone.drag(at(animal), at("n4"));
+    await phone.tap(at("n4"));
+  }],
+  "long press": [11, async (phone, at) => {
+    await phone.tap(at("n0"), 2.5);
+    await phone.tap([234, 718]);
+  }],
+  pinch: [18, async (phone, at) => {
+    await phone.spread(at("n1"), 8);
+    await phone.tap(at("n1"));
+    await phone.drag(at("n0"), at("n1"));
+  }],
+  shake: [17, async (phone, at) => {
+    await phone.shake();
+    await wait(1.5);
+    await phone.tap(at("n4"));
+  }],
+};
+
+let site;
+before(async () => (site = await startSiteAndBrowser()));
+after(() => site.stop());
+
+/** Serves the game with every level open, and `level` in the grid's first cell. */
+const startingWith = (level) => (page) =>
+  page.route("**/assets.json", async (route) => {
+    const assets = await (await route.fetch()).json();
+    const order = JSON.parse(assets["tables/LevelIndexProperty.json"]);
+    [order[level - 1].levelname, order[0].levelname] = [1, level];
+    assets["tables/LevelIndexProperty.json"] = JSON.stringify(order);
+    assets["scene.json"] = JSON.stringify({ ...JSON.parse(assets["scene.json"]), openAllLevel: true });
+    await route.fulfill({ json: assets });
+  });
+
+async function openFirstCell(phone, level) {
+  await phone.tap(START_BUTTON);
+  await wait(1);
+  await phone.tap(FIRST_CELL);
+  await phone.until(`analytics: level started ${level}`);
+  await wait(0.5);
+}
+
+async function withPhone(options, play) {
+  const phone = await Phone.open(site, options);
+  try {
+    await play(phone);
+    assert.deepEqual(phone.faults, []);
+  } finally {
+    await phone.page.context().close();
+  }
+}
+
+async function winFirstLevel(phone) {
+  await openFirstCell(phone, 1);
+  await phone.drag([250, 950], [250, 700]);
+  await phone.tap([282, 892]);
+  await phone.until("analytics: level finished 1");
+}
+
+for (const [input, [level, solve]] of Object.entries(SOLUTIONS)) {
+  const { children } = items.find((item) => item.name === `Level${level}`);
+  const at = (name) => children.find((child) => child.name === name).at;
+  test(`level ${level} is won by ${input}`, () =>
+    withPhone({ beforeLoad: startingWith(level) }, async (phone) => {
+      await openFirstCell(phone, level);
+      await solve(phone, at);
+      await phone.until(`analytics: level finished ${level}`);
+    }));
+}
+
+test("progress is found again after a reload, in the browser's language", () =>
+  withPhone({ locale: "zh-CN" }, async (phone) => {
+    await winFirstLevel(phone);
+    await phone.load();
+    assert.equal(await phone.page.title(), "歪点子");
+    assert.ok(phone.log.some((line) => line.includes('{"index":1,"state":2')));
+  }));
+
+test("the game plays when storage is refused", () => {
+  const refuse = () => Object.defineProperty(window, "localStorage", { get: () => { throw new Error("refused"); } });
+  return withPhone({ beforeLoad: (page) => page.addInitScript(refuse) }, winFirstLevel);
+});
+
+test("the site is at most 2 MB gzipped", (context) => {
+  const files = readdirSync(new URL("site", BUILD), { recursive: true }).map((name) => new URL(`site/${name}`, BUILD));
+  const sizes = files.filter((file) => statSync(file).isFile()).map((file) => gzipSync(readFileSync(file)).length);
+  const total = sizes.reduce((sum, size) => sum + size);
+  context.diagnostic(`${total} bytes`);
+  assert.ok(total <= 2e6);
+});

@@ -1,0 +1,108 @@
+// Chromium dressed as a phone, showing the built site. Points are in the game's root coordinates.
+
+import { execFileSync } from "node:child_process";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { chromium } from "playwright-core";
+
+export const BUILD = new URL("../../build/web/", import.meta.url);
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const PIXELS_PER_UNIT = 0.5;
+const GRAVITY = 9.81;
+
+export const wait = (seconds) => sleep(1000 * seconds);
+
+export async function startSiteAndBrowser() {
+  const server = createServer(async ({ url }, response) => {
+    const path = url === "/" ? "/index.html" : url;
+    const body = await readFile(new URL(`site${path}`, BUILD)).catch(() => null);
+    response.writeHead(body ? 200 : 404, { "content-type": TYPES[extname(path)] ?? "application/octet-stream" });
+    response.end(body);
+  });
+  await new Promise((listening) => server.listen(0, "127.0.0.1", listening));
+  const browser = await chromium.launch({
+    executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
+    args: ["--disable-gpu"],
+  });
+  const stop = () => browser.close().then(() => server.close());
+  return { browser, origin: `http://127.0.0.1:${server.address().port}`, stop };
+}
+
+export class Phone {
+  log = [];
+  /** Console errors, and requests to other hosts. */
+  faults = [];
+
+  static async open({ browser, origin }, { locale = "en-GB", beforeLoad } = {}) {
+    const phone = new Phone();
+    const viewport = { width: 720 * PIXELS_PER_UNIT, height: 1280 * PIXELS_PER_UNIT };
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale });
+    const page = (phone.page = await context.newPage());
+    page.on("console", (message) => (message.type() === "error" ? phone.faults : phone.log).push(message.text()));
+    page.on("pageerror", (error) => phone.faults.push(error.message));
+    page.on("request", (request) => {
+      if (/^http/.test(request.url()) && !request.url().startsWith(origin)) phone.faults.push(request.url());
+    });
+    phone.devtools = await context.newCDPSession(page);
+    await phone.devtools.send("Emulation.setSensorOverrideEnabled", { enabled: true, type: "accelerometer" });
+    await phone.hold(0, 1);
+    await beforeLoad?.(page);
+    await phone.load(origin);
+    return phone;
+  }
+
+  async load(address = this.page.url()) {
+    this.log = [];
+    await this.page.goto(address);
+    await this.until("host: request_android_loadAD");
+    await wait(1);
+  }
+
+  async until(line) {
+    for (let tries = 0; !this.log.includes(line); tries++) {
+      if (tries > 300 || this.faults.length > 0) throw new Error(`no "${line}" ${this.faults}`);
+      await wait(0.1);
+    }
+  }
+
+  /** Which way is up, in units of gravity. */
+  hold(x, y) {
+    const reading = { xyz: { x: x * GRAVITY, y: y * GRAVITY, z: 0 } };
+    return this.devtools.send("Emulation.setSensorOverrideReadings", { type: "accelerometer", reading });
+  }
+
+  async shake() {
+    for (const y of [3, -1, 3, -1, 1]) await this.hold(0, y).then(() => wait(0.2));
+  }
+
+  /** Lists every finger that is down afterwards. */
+  async touch(type, ...points) {
+    const touchPoints = points.map(([x, y], id) => ({ id, x: x * PIXELS_PER_UNIT, y: y * PIXELS_PER_UNIT }));
+    await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+    await wait(0.04);
+  }
+
+  async tap(point, seconds = 0) {
+    await this.touch("touchStart", point);
+    await wait(seconds);
+    await this.touch("touchEnd");
+  }
+
+  /** The finger rests before it lifts, so nothing glides on. */
+  async drag([x, y], [toX, toY]) {
+    await this.touch("touchStart", [x, y]);
+    for (const share of [0.25, 0.5, 0.75, 1]) {
+      await this.touch("touchMove", [x + (toX - x) * share, y + (toY - y) * share]);
+    }
+    await wait(0.25);
+    await this.touch("touchEnd");
+  }
+
+  async spread([x, y], steps) {
+    await this.touch("touchStart", [x - 20, y], [x + 20, y]);
+    for (let step = 1; step <= steps; step++) await this.touch("touchMove", [x - 20, y], [x + 20 + 30 * step, y]);
+    await this.touch("touchEnd");
+  }
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the site in build/web/site, and then:
+#   web.sh serve [PORT]   serves it on localhost
+#   web.sh test           plays it in Chromium
+set -euo pipefail
+# shellcheck source=tools/setup.sh
+source "$(dirname "$(readlink -f "$0")")/setup.sh"
+cd "$PROJECT_ROOT"
+
+require_packages cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei \
+  emscripten python3-fonttools python3-brotli lame
+require_node_modules
+build web
+
+if [[ ${1-} == test ]]; then
+  require_packages chromium
+  exec node --test --test-reporter=tap tests/web/*.test.mjs
+fi
+echo "The game is at http://localhost:${2-8000}/"
+exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "${2-8000}"
