@@ -25,7 +25,8 @@ void compare(const std::string& subject, int expected, int got) {
 }
 
 void compare(const std::string& subject, Vec2 expected, Vec2 got) {
-  const bool close = (expected - got).length() <= kTolerance;
+  const Vec2 error = expected - got;
+  const bool close = std::abs(error.x) <= kTolerance && std::abs(error.y) <= kTolerance;
   if (!close) throw Failure(subject + ' ' + toText(expected), toText(got));
 }
 
