@@ -43,6 +43,12 @@ void addBridges(engine::Scene& scene, const Settings& settings) {
   scene.add<bridges::platformController>("platformController");
 }
 
+/// Whether a solid screen, such as the level frame, hides all that lies beneath it.
+bool isCovered(const toolkit::Component& root) {
+  const auto bottom = root.childAt(0);
+  return bottom && bottom->visible() && !bottom->isShown();
+}
+
 }  // namespace
 
 Game::Game(const engine::Services& services, const Settings& settings)
@@ -73,7 +79,9 @@ bool Game::endFrame() {
 }
 
 void Game::draw(engine::Canvas& canvas) {
-  canvas.drawRect({0, 0, kRootSize.x, kRootSize.y}, 0, {.fill = kPageColor});
+  if (!isCovered(stage_.root())) {
+    canvas.drawRect({0, 0, kRootSize.x, kRootSize.y}, 0, {.fill = kPageColor});
+  }
   stage_.draw(canvas);
   engine_.scene.drawOverlays(canvas);
 }

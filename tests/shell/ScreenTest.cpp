@@ -1,0 +1,94 @@
+// What a play script cannot set up or see. The rest is in tests/play/shell.
+
+#include "tests/shell/ShellTest.h"
+#include "ui/frame/LevelBaseLayer.h"
+
+namespace tests {
+namespace {
+
+class ScreenTest : public ShellTest {
+ protected:
+  ScreenTest() { session.start(); }
+
+  void open(int level) {
+    session.openLevel(level);
+    session.settle();
+    takeLog();
+  }
+
+  void winAndGoOn() {
+    UIQuorvex::UI_LevelBaseLayer::Instance->Win();
+    session.settle();
+    tap("frame.n146.n127.n134");
+  }
+
+  static std::string textOf(const std::string& path) {
+    return headless::findObject(path).as<toolkit::TextField>()->text();
+  }
+};
+
+TEST_F(ScreenTest, TheOrderOfPlayNeedNotBeThatOfTheOwnNumbers) {
+  auto& order = AppConfig::LevelIndexPropertyList;
+  std::swap(order[1].levelname, order[9].levelname);
+  open(1);
+  winAndGoOn();
+  EXPECT_EQ(session.levelNumber(), 10);
+  EXPECT_EQ(textOf("frame.n140"), "2");
+  EXPECT_EQ(textOf("frame.n141"), AppConfig::tipsPropertyList[9].question);
+  EXPECT_EQ(AppConfig::getLevelState(2), app::UnPassd);
+  EXPECT_THAT(takeLog("host: "), ElementsAre("request_android_intel"));
+
+  winAndGoOn();
+  EXPECT_EQ(session.levelNumber(), 3);
+  EXPECT_THAT(takeLog("host: "), IsEmpty());
+
+  tap("frame.n125");
+  tap("top.n127.n140");
+  tap("main.n130.n124[1]");
+  EXPECT_EQ(session.levelNumber(), 10);
+}
+
+TEST_F(ScreenTest, AReplayAndASkipReportTheirFailureAfterTheNextStart) {
+  open(1);
+  for (const char* button : {"frame.n138", "frame.n137"}) {
+    tap(button);
+    tap("top.n127.n140");
+  }
+  EXPECT_THAT(takeLog("analytics: level "),
+              ElementsAre("started 1", "failed 1", "started 2", "failed 1"));
+}
+
+TEST_F(ScreenTest, NextAfterTheLastLevelLeadsToMoreGames) {
+  open(100);
+  winAndGoOn();
+  EXPECT_FALSE(session.levelNumber());
+  EXPECT_THAT(takeLog("analytics: level "), ElementsAre("finished 100", "failed 100"));
+
+  session.audio.effects.clear();
+  tap("main.n133.n5[1].n14");
+  EXPECT_THAT(session.system.openedUrls, ElementsAre("https://example.com/store/developer"));
+  EXPECT_THAT(session.audio.effects, IsEmpty());
+}
+
+TEST_F(ScreenTest, ATaskOpensWhenItsLevelIsReachedAndPaysOnce) {
+  const std::string claim = "main.n126.n157[2].n148";
+  for (int level = 1; level <= 8; ++level) AppConfig::setLevelState(level, app::Passed);
+  tap("main.n131.n124");
+  headless::Hand(session).scrollTo(*headless::findObject(claim));
+  takeLog();
+  tap(claim);
+  EXPECT_THAT(takeLog("host: "), IsEmpty());
+
+  AppConfig::setLevelState(9, app::Passed);
+  tap(claim);
+  session.wait(1);
+  session.game().host().answerVideo(true);
+  session.wait(1);
+  EXPECT_EQ(AppConfig::myPlayer.keys(), 7);
+  EXPECT_EQ(textOf("main.n126.n157[2].n150"), "Reach level 20");
+  session.start();
+  EXPECT_EQ(textOf("main.n126.n157[2].n150"), "Reach level 20");
+}
+
+}  // namespace
+}  // namespace tests
