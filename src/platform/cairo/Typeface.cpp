@@ -94,7 +94,9 @@ float Typeface::width(const std::string& text, float size) {
 }
 
 bool Typeface::hasGlyphs(const std::string& text) {
-  return pango_layout_get_unknown_glyphs_count(layOut(text)) == 0;
+  std::string visible = text;
+  std::erase(visible, '\n');
+  return pango_layout_get_unknown_glyphs_count(layOut(visible)) == 0;
 }
 
 Raster Typeface::rasterise(const std::string& text, float size, engine::Vec2 density) {

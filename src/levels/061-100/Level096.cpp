@@ -1,0 +1,23 @@
+#include "generated/UIQuorvex/Level096.h"
+
+#include "levels/shared/AnswerForm.h"
+
+namespace UIQuorvex {
+using namespace levels;
+
+// Ten nines end a number, and ten more begin one.
+class UI_Level96 : public generated::Level96 {
+  void Init() override {
+    useMarks({.tick = m_n1, .cross = m_n2});
+    useAnswerForm({.input = m_n7, .clear = m_n5, .confirm = m_n3}, [this](const std::string& text) {
+      if (text != "20") return showWrong(m_n7);
+      setTouchable(false);
+      showRight(m_n7);
+      finishAfter(1);
+    });
+  }
+};
+
+EXPORT_ITEM_CLASS(UI_Level96);
+
+}  // namespace UIQuorvex
