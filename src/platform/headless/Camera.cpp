@@ -56,7 +56,9 @@ std::vector<std::string> Camera::textProblems() {
       problems.push_back(pathOf(*field) + problem + inQuotes(field->text()));
     };
     if (field->overflows(canvas())) report(" too small for ");
-    if (!canvas().hasGlyphs(field->text())) report(" without glyphs for ");
+    std::string drawn = field->text();
+    std::erase(drawn, '\n');
+    if (!canvas().hasGlyphs(drawn)) report(" without glyphs for ");
   });
   return problems;
 }
