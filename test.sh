@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/tools/setup.sh"
 cd "$PROJECT_ROOT"
 
-require_packages "${GAME_PACKAGES[@]}" clang-format libgtest-dev libgmock-dev libbenchmark-dev \
+require_packages "${GAME_PACKAGES[@]}" clang-format libgtest-dev libgmock-dev \
   xvfb xdotool
 require_node_modules
 

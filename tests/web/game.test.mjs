@@ -25,6 +25,23 @@ const SOLUTIONS = {
     await phone.tap(at("n0"), 2.5);
     await phone.tap([234, 718]);
   }],
+  swipe: [5, async (phone, at) => {
+    const [x, y] = at("n0");
+    for (let count = 0; count < 3; count++) await phone.drag([x, y], [x + 140, y]);
+    await wait(1);
+    await phone.tap([438, 592]);
+  }],
+  "two fingers": [6, async (phone, at) => {
+    await phone.touch("touchStart", at("n4"));
+    await phone.touch("touchStart", at("n4"), at("n1"));
+    await phone.touch("touchEnd");
+  }],
+  turn: [29, (phone) => phone.hold(0, -1)],
+  typing: [73, async (phone, at) => {
+    await phone.tap(at("n2"));
+    await phone.page.keyboard.type("0");
+    await phone.tap(at("n6"));
+  }],
   pinch: [18, async (phone, at) => {
     await phone.spread(at("n1"), 8);
     await phone.tap(at("n1"));
