@@ -33,6 +33,7 @@ TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseButNotBeforePunctuation) {
       {"ab cd efg", {"ab cd ", "efg"}},
       {"a\n\nb", {"a", "", "b"}},
       {"一二三四五六", {"一二三四五", "六"}},
+      {"一二，三四五六", {"一二，", "三四五六"}},
       {"一二三四五。", {"一二三四", "五。"}},
   };
   for (const auto& [text, expected] : cases) {

@@ -13,6 +13,7 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.86f;
 
 constexpr float kSmallestShare = 0.55f;
+constexpr float kSmallestShareForPhrases = 0.85f;
 constexpr float kShrinkStep = 0.94f;
 
 bool isWide(char32_t character) {
@@ -27,6 +28,12 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   return before == U' ' || isWide(before) || isWide(after);
 }
 
+/// Chinese has no spaces, so only its punctuation shows for sure where no word is cut in two.
+bool endsPhrase(char32_t before, char32_t after) {
+  constexpr std::u32string_view kPauses = U" ，。、！？：；";
+  return kPauses.find(before) != kPauses.npos && mayBreakBetween(before, after);
+}
+
 /// A run of characters that stays on one line, measured at the text's full size.
 struct Word {
   std::string text;
@@ -35,8 +42,8 @@ struct Word {
   bool endsParagraph = false;
 };
 
-std::vector<Word> splitIntoWords(Canvas& canvas, const std::string& text,
-                                 const engine::Font& font) {
+std::vector<Word> splitIntoWords(Canvas& canvas, const std::string& text, const engine::Font& font,
+                                 bool (*breaksBetween)(char32_t, char32_t)) {
   std::vector<Word> words;
   std::u32string run;
   const auto finishWord = [&](bool endsParagraph) {
@@ -52,7 +59,7 @@ std::vector<Word> splitIntoWords(Canvas& canvas, const std::string& text,
       finishWord(true);
       continue;
     }
-    if (!run.empty() && mayBreakBetween(run.back(), character)) finishWord(false);
+    if (!run.empty() && breaksBetween(run.back(), character)) finishWord(false);
     run += character;
   }
   finishWord(true);
@@ -95,17 +102,22 @@ float heightInEms(std::size_t lineCount) {
 
 TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle& style, Vec2 box)
     : font{stage().defaultFont, style.size} {
-  const std::vector<Word> words = splitIntoWords(canvas, text, font);
-
+  std::vector<Word> words;
   float share = 1;
-  for (;; share *= kShrinkStep) {
-    const float maxWidth = box.x / share;
-    lines = wrap(words, maxWidth);
-    fits = heightInEms(lines.size()) * style.size * share <= box.y &&
-           std::all_of(lines.begin(), lines.end(),
-                       [maxWidth](const Line& line) { return line.width <= maxWidth; });
-    if (fits || share * kShrinkStep < kSmallestShare) break;
-  }
+  const auto fit = [&](bool (*breaksBetween)(char32_t, char32_t), float smallestShare) {
+    words = splitIntoWords(canvas, text, font, breaksBetween);
+    for (share = 1;; share *= kShrinkStep) {
+      const float maxWidth = box.x / share;
+      lines = wrap(words, maxWidth);
+      const bool inside = heightInEms(lines.size()) * style.size * share <= box.y &&
+                          std::all_of(lines.begin(), lines.end(), [maxWidth](const Line& line) {
+                            return line.width <= maxWidth;
+                          });
+      if (inside || share * kShrinkStep < smallestShare) return inside;
+    }
+  };
+  fits = fit(endsPhrase, kSmallestShareForPhrases) || fit(mayBreakBetween, kSmallestShare);
+
   const bool centred = style.alignment.x == 0.5f;
   if (centred && lines.size() > 1) lines = wrapEvenly(words, box.x / share, lines.size());
 
