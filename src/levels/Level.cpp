@@ -1,6 +1,6 @@
 #include "levels/Level.h"
 
-#include "app/AppEnterSceneController.h"
+#include "app/Language.h"
 #include "bridges/soundController.h"
 #include "ui/frame/LevelBaseLayer.h"
 
@@ -55,7 +55,7 @@ void playSound(const std::string& name) {
 }
 
 bool isEnglish() {
-  return app::AppEnterSceneController::Instance->IsEnlish;
+  return app::isEnglish();
 }
 
 }  // namespace levels

@@ -37,7 +37,8 @@ struct Settings {
   std::string iosAnalyticsKey;
 };
 
-/// Reads scene.json. Its language "system" is decided by `systemLocale`, such as "zh_CN" or "en-GB".
+/// Reads scene.json. Its language "system" is decided by `systemLocale`, such as "zh_CN" or
+/// "en-GB".
 ///
 /// Each override is "name=value" for a top-level member of the file. A text stands bare; anything
 /// else is JSON. Throws engine::DataError for a missing, unknown or malformed setting.
