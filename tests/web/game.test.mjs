@@ -42,6 +42,12 @@ const SOLUTIONS = {
     await phone.page.keyboard.type("0");
     await phone.tap(at("n6"));
   }],
+  scrolling: [86, async (phone, at) => {
+    await phone.drag(at("n1"), at("n7"));
+    await wait(1);
+    await phone.drag([360, 1080], [360, 80]);
+    await phone.tap([at("n6")[0], at("n6")[1] - 1000]);
+  }],
   pinch: [18, async (phone, at) => {
     await phone.spread(at("n1"), 8);
     await phone.tap(at("n1"));

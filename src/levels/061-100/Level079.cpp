@@ -1,7 +1,5 @@
 #include "generated/UIQuorvex/Level079.h"
 
-#include "levels/shared/AnswerForm.h"
-
 namespace UIQuorvex {
 using namespace levels;
 
@@ -9,12 +7,7 @@ using namespace levels;
 class UI_Level79 : public generated::Level79 {
   void Init() override {
     useMarks({.tick = m_n8, .cross = m_n7});
-    useAnswerForm({.input = m_n3, .clear = m_n4, .confirm = m_n5}, [this](const std::string& text) {
-      if (text != "o" && text != "O") return showWrong(m_n3);
-      setTouchable(false);
-      showRight(m_n3);
-      finishAfter(1);
-    });
+    askFor({"o", "O"}, {.input = m_n3, .clear = m_n4, .confirm = m_n5});
   }
 };
 

@@ -1,6 +1,5 @@
 #include "generated/UIQuorvex/Level083.h"
 
-#include "levels/shared/AnswerForm.h"
 #include "levels/shared/Dragging.h"
 
 namespace UIQuorvex {
@@ -11,12 +10,7 @@ class UI_Level83 : public generated::Level83 {
   void Init() override {
     useMarks({.tick = m_n1, .cross = m_n2});
     dragFreely({m_n4});  // The clear button.
-    useAnswerForm({.input = m_n7, .clear = m_n4, .confirm = m_n5}, [this](const std::string& text) {
-      if (text != "75") return showWrong(m_n7);
-      setTouchable(false);
-      showRight(m_n7);
-      finishAfter(1);
-    });
+    askFor({"75"}, {.input = m_n7, .clear = m_n4, .confirm = m_n5});
   }
 };
 
