@@ -22,9 +22,12 @@ Matrix Matrix::inverse() const {
 
 Matrix operator*(const Matrix& outer, const Matrix& inner) {
   const Vec2 origin = outer.apply(Vec2{inner.tx, inner.ty});
-  return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-          outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d,
-          origin.x, origin.y};
+  return {outer.a * inner.a + outer.c * inner.b,
+          outer.b * inner.a + outer.d * inner.b,
+          outer.a * inner.c + outer.c * inner.d,
+          outer.b * inner.c + outer.d * inner.d,
+          origin.x,
+          origin.y};
 }
 
 }  // namespace engine

@@ -30,10 +30,8 @@ struct TextTest : OnBench {
 
 TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseButNotBeforePunctuation) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {"ab cd efg", {"ab cd ", "efg"}},
-      {"a\n\nb", {"a", "", "b"}},
-      {"一二三四五六", {"一二三四五", "六"}},
-      {"一二，三四五六", {"一二，", "三四五六"}},
+      {"ab cd efg", {"ab cd ", "efg"}},       {"a\n\nb", {"a", "", "b"}},
+      {"一二三四五六", {"一二三四五", "六"}}, {"一二，三四五六", {"一二，", "三四五六"}},
       {"一二三四五。", {"一二三四", "五。"}},
   };
   for (const auto& [text, expected] : cases) {
