@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/cairo/Picture.h"
@@ -139,6 +140,7 @@ void CairoCanvas::drawPolygon(std::span<const Vec2> points, const Paint& paint) 
 
 void CairoCanvas::drawPicture(const std::string& name, const Rect& rect) {
   if (!shows(rect)) return;
+  if (!isUpright(state_.matrix) && drawTurned(name, rect)) return;
   const Vec2 size{rect.width, rect.height};
   const Vec2 pixels = size * densityFor(size);
   const Raster& raster =
@@ -147,6 +149,38 @@ void CairoCanvas::drawPicture(const std::string& name, const Rect& rect) {
                    [&](Vec2 density) { return Picture(assets_, name).rasterise(size, density); });
   cairo_set_source(cairo_.get(), place(raster, {rect.x, rect.y}).get());
   cairo_paint_with_alpha(cairo_.get(), state_.alpha);
+}
+
+// Resampling a turned raster costs as much as several screens of upright ones, so a picture that
+// stays turned is rendered turned, once, and then only copied.
+bool CairoCanvas::drawTurned(const std::string& name, const Rect& rect) {
+  const Matrix& m = state_.matrix;
+  const Rect box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.apply(Rect{0, 0, rect.width, rect.height});
+  // The raster begins on a whole pixel; where the box begins within it is kept to an eighth.
+  const Vec2 start = m.apply(Vec2{rect.x, rect.y}) + Vec2{box.x, box.y};
+  const Vec2 pixel{std::floor(start.x), std::floor(start.y)};
+  const auto eighths = [](float length) { return std::round(length * 8) / 8; };
+  const Vec2 offset{eighths(start.x - pixel.x), eighths(start.y - pixel.y)};
+  const Vec2 pixels{box.width + offset.x + 1, box.height + offset.y + 1};
+  if (pixels.x * pixels.y > kLargestRasterScreens * surfacePixels_) return false;
+
+  char turn[128];
+  std::snprintf(turn, sizeof turn, "%gx%g %.4f %.4f %.4f %.4f %g %g ", rect.width, rect.height, m.a,
+                m.b, m.c, m.d, offset.x, offset.y);
+  const std::string drawing = "turned " + std::string(turn) + name;
+  // While it turns, a new raster each frame would cost more than resampling.
+  if (!rasters_.askedBefore(drawing)) {
+    rasters_.noteBorrowed();
+    return false;
+  }
+  const Matrix toPixels{m.a, m.b, m.c, m.d, offset.x - box.x, offset.y - box.y};
+  const Raster& raster = rasters_.get(drawing, {1, 1}, [&](Vec2) {
+    return Picture(assets_, name).rasterise({rect.width, rect.height}, toPixels, pixels);
+  });
+  cairo_identity_matrix(cairo_.get());
+  cairo_set_source_surface(cairo_.get(), raster.surface.get(), pixel.x, pixel.y);
+  cairo_paint_with_alpha(cairo_.get(), state_.alpha);
+  return true;
 }
 
 void CairoCanvas::drawText(const std::string& text, Vec2 baseline, const engine::Font& font,

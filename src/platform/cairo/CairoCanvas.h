@@ -59,6 +59,8 @@ class CairoCanvas : public engine::Canvas {
   void setColor(engine::Color color);
   /// Pixels to a unit, held down so that a drawing of `size` units makes no huge raster.
   engine::Vec2 densityFor(engine::Vec2 size) const;
+  /// Draws a picture turned at rest from a raster made turned; false if it must be resampled.
+  bool drawTurned(const std::string& name, const engine::Rect& rect);
   /// Makes cairo's units the raster's pixels, with its anchor at `origin`.
   Pattern place(const Raster& raster, engine::Vec2 origin);
 

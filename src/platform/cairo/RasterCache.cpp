@@ -49,6 +49,11 @@ const Raster& RasterCache::get(const std::string& drawing, Vec2 density,
   return add(drawing, rasterise(density * kZoomHeadroom));
 }
 
+bool RasterCache::askedBefore(const std::string& drawing) {
+  requests_.emplace(drawing, Vec2{1, 1});
+  return previousRequests_.count(drawing) > 0;
+}
+
 bool RasterCache::isZooming(const std::string& drawing, Vec2 density) const {
   const auto [first, last] = previousRequests_.equal_range(drawing);
   return first != last && std::none_of(first, last, [&](const auto& request) {

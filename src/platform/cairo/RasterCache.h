@@ -31,8 +31,12 @@ class RasterCache {
   void beginFrame(std::size_t budget);
   /// The result is good until the next call.
   const Raster& get(const std::string& drawing, engine::Vec2 density, const Rasteriser& rasterise);
-  /// Whether anything in this frame got a raster of another density than it asked for.
+  /// Whether the frame before asked for `drawing` too. Asking counts as a request of this frame.
+  bool askedBefore(const std::string& drawing);
+  /// Whether anything in this frame was drawn from a raster not made for it, such as one of
+  /// another density: drawn once more, the frame is sharper.
   bool borrowed() const { return borrowed_; }
+  void noteBorrowed() { borrowed_ = true; }
 
  private:
   struct Entry {

@@ -1,0 +1,89 @@
+// A turned picture is drawn from a turned raster once it stops turning; both must look the same.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/Services.h"
+#include "platform/cairo/CairoCanvas.h"
+
+namespace platform {
+namespace {
+
+using engine::Matrix;
+using engine::Rect;
+
+class OnePicture : public engine::Assets {
+ public:
+  bool exists(const std::string& path) const override { return path == kPath; }
+  std::string read(const std::string& path) const override {
+    if (path != kPath) throw engine::DataError(path + ": no such file");
+    // Two halves, so that a raster placed a little off or mirrored shows.
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
+      <rect width="20" height="20" fill="#e04030"/><rect x="20" width="20" height="20" fill="#3050e0"/>
+    </svg>)";
+  }
+  static constexpr const char* kPath = "art/halves.svg";
+};
+
+class TurnedPicture : public testing::Test {
+ protected:
+  /// Draws the picture turned by `degrees` about a point off the pixel grid.
+  void draw(float degrees) {
+    canvas.begin(screen.get());
+    const float radians = degrees * 3.14159265f / 180;
+    canvas.transform({std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians),
+                      80.3f, 60.6f});
+    canvas.drawPicture("halves", Rect{-40, -20, 80, 40});
+    canvas.end();
+  }
+
+  unsigned char channel(int x, int y, int which) {
+    const unsigned char* data = cairo_image_surface_get_data(screen.get());
+    return data[y * cairo_image_surface_get_stride(screen.get()) + 4 * x + which];
+  }
+
+  /// The sum of differences from `other`, over every channel of every pixel.
+  long differenceFrom(const std::vector<unsigned char>& other) {
+    const unsigned char* data = cairo_image_surface_get_data(screen.get());
+    long sum = 0;
+    for (std::size_t i = 0; i < other.size(); ++i) sum += std::abs(data[i] - other[i]);
+    return sum;
+  }
+
+  std::vector<unsigned char> pixels() {
+    const unsigned char* data = cairo_image_surface_get_data(screen.get());
+    return {data, data + cairo_image_surface_get_stride(screen.get()) * 120};
+  }
+
+  OnePicture assets;
+  CairoCanvas canvas{assets, ASSET_FOLDER "/fonts"};
+  Surface screen{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 160, 120)};
+};
+
+TEST_F(TurnedPicture, LooksTheSameOnceItRests) {
+  draw(20);
+  EXPECT_TRUE(canvas.wasDraft()) << "the first frame of a turn is resampled, and says so";
+  const std::vector<unsigned char> resampled = pixels();
+  draw(20);
+  EXPECT_FALSE(canvas.wasDraft());
+  // Both show the halves where they belong: red on the left, blue on the right (BGRA).
+  EXPECT_GT(channel(65, 55, 2), 200);
+  EXPECT_GT(channel(95, 67, 0), 200);
+  // Only the edges may differ, and by little: a raster placed a pixel off would differ by much
+  // more.
+  EXPECT_LT(differenceFrom(resampled), 255L * 4 * 40);
+}
+
+TEST_F(TurnedPicture, IsResampledWhileItTurns) {
+  for (float degrees : {10.f, 11.f, 12.f}) {
+    draw(degrees);
+    EXPECT_TRUE(canvas.wasDraft()) << degrees;
+  }
+  draw(12);
+  EXPECT_FALSE(canvas.wasDraft());
+}
+
+}  // namespace
+}  // namespace platform
