@@ -76,6 +76,9 @@ int main() {
   report("full frame", frames);
   reportMemory("after all levels");
 
-  for (int opening = 0; opening < 1000; ++opening) open(opening % kLevels + 1);
-  reportMemory("after 1000 more openings");
+  // The first thousand fill the caches; the second shows whether anything is left behind.
+  for (const char* when : {"after 1000 more openings", "after 2000 more openings"}) {
+    for (int opening = 0; opening < 1000; ++opening) open(opening % kLevels + 1);
+    reportMemory(when);
+  }
 }
