@@ -96,6 +96,18 @@ TEST_F(WatchTest, AShakeIsTheThirdChangeOfMoreThanOneGravity) {
   EXPECT_EQ(firings, 1);
 }
 
+TEST_F(WatchTest, AShakeWatchMeasuresFromTheLastReadingItSawWhileArmed) {
+  watch().IsYaoyiyao = true;
+  accelerate({2, 0, 2});
+  EXPECT_EQ(firings, 1);
+
+  // Disarmed, it ignores the phone, so the next watch's first frame is a jolt from 2.
+  accelerate({0, 0});
+  watch().IsYaoyiyao = true;
+  accelerate({0, 2, 0});
+  EXPECT_EQ(firings, 2);
+}
+
 TEST_F(WatchTest, LeavingALevelEndsItsWatchAndItsCount) {
   session.openLevel(1);
   countFirings();
