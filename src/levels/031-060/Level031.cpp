@@ -12,8 +12,10 @@ class UI_Level31 : public generated::Level31 {
     pos1 = elephant()->position();
     wrongOnTap({cloud(), m_n9, sun()});  // Cloud, anthill, sun.
     elephant()->onClick.set([this] { stamp(); });
-    dragAndDrop({cloud()},
-                [this](const Drop& drop) { drop.isOn(sun()) ? rain() : drop.sendHome(); });
+    dragAndDrop({cloud()}, [this](const Drop& drop) {
+      if (rained) return;  // The cloud may still be carried about, but the rain has begun.
+      drop.isOn(sun()) ? rain() : drop.sendHome();
+    });
   }
 
   void stamp() {
@@ -26,7 +28,7 @@ class UI_Level31 : public generated::Level31 {
   }
 
   void rain() {
-    cloud()->setOpaque(false);  // It cannot be picked up again, so the drop counts once.
+    rained = true;
     showRight(cloud());
     after(2, [this] {
       setTouchable(false);
@@ -39,7 +41,8 @@ class UI_Level31 : public generated::Level31 {
   Ref<Component> cloud() const { return m_n5; }
   Ref<Object> elephant() const { return m_n0; }
 
-  Vec2 pos1;  ///< Where the elephant stands between its tries.
+  Vec2 pos1;            ///< Where the elephant stands between its tries.
+  bool rained = false;  ///< The drop counts once.
 };
 
 EXPORT_ITEM_CLASS(UI_Level31);

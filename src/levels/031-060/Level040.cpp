@@ -10,6 +10,13 @@ class UI_Level40 : public generated::Level40 {
   void Init() override {
     button()->onClick.set([this] { shootShort(); });
     button()->addGesture<toolkit::LongPress>().onBegin.set([this] { drawAndShoot(); });
+    // The bar creeps up while the finger rests, so that holding on looks worth it.
+    button()->onTouchBegin.add([this] {
+      if (!drawn_) play("t5");
+    });
+    button()->onTouchEnd.add([this] {
+      if (!drawn_) play("t6");
+    });
   }
 
   void shootShort() {
