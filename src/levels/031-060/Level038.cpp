@@ -14,19 +14,10 @@ class UI_Level38 : public generated::Level38 {
     computer()->onRollOver.set([this] {
       if (!can) return;
       count += 10;
-      count > 50 ? solve(computer()) : cool();
+      if (count > 50) solve(computer());
     });
     dragAndDrop({fan()}, [this](const Drop&) { can = false; });
     fan()->onDragStart.add([this] { can = true; });
-  }
-
-  // Each sweep blows some of the heat away, so that the fanning shows before it wins.
-  void cool() {
-    const Ref<Object> heat = find("n0.heat");
-    toolkit::Pose pose = heat->pose();
-    pose.alpha = 1 - static_cast<float>(count) / 60;
-    heat->setPose(pose);
-    play("t2");
   }
 
   Ref<Object> computer() const { return m_n2; }
