@@ -108,6 +108,20 @@ TEST_F(WatchTest, AShakeWatchMeasuresFromTheLastReadingItSawWhileArmed) {
   EXPECT_EQ(firings, 2);
 }
 
+TEST_F(WatchTest, AShakeWatchComparesWithTheLastReadingThatAnyWatchSaw) {
+  watch().IsYaoyiyao = true;
+  accelerate({0, 2});
+  watch().Init();
+  countFirings();
+  accelerate({0, 0, 0});  // Unwatched, so the phone seems to be still at 2.
+
+  watch().IsYaoyiyao = true;
+  accelerate({0, 2});
+  EXPECT_EQ(firings, 0);
+  accelerate({0});
+  EXPECT_EQ(firings, 1);
+}
+
 TEST_F(WatchTest, LeavingALevelEndsItsWatchAndItsCount) {
   session.openLevel(1);
   countFirings();

@@ -11,7 +11,8 @@ using namespace levels;
 class UI_Level41 : public generated::Level41 {
   static constexpr int kDripsToFill = 40;
   static constexpr int kDripsPerStep = 5;
-  /// A fast pinch overshoots its bounds, and must not shrink the drop out of reach.
+  /// The bounds are tested on the drop, which lags behind its goal: steps that come in one frame,
+  /// as a wheel's do, would otherwise shrink it to nothing or turn it inside out.
   static constexpr float kSmallestScale = 0.4f;
 
   void Init() override {

@@ -15,6 +15,7 @@ class UI_Level44 : public generated::Level44 {
   }
 
   void sucess() {
+    if (can) return;
     for (const char* collapse : {"t2", "t3", "t4"}) play(collapse);
     can = true;
   }

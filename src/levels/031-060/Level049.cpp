@@ -35,7 +35,6 @@ class UI_Level49 : public generated::Level49 {
   void sucess() {
     if (k == i) {
       playSound("goldup");
-      jar()->play("t0");  // The jingle made visible, for those who play muted.
       can = true;
     }
     awaitShake();

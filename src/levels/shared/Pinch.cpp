@@ -15,10 +15,7 @@ void onPinch(const Ref<Object>& object, std::function<void(bool spreading)> onSt
   setMultiTouch(true);
   const auto dis = std::make_shared<float>(0.f);  // The gap at the last move; 0 until measured.
 
-  object->onTouchBegin.add([dis](const Event& touch) {
-    *dis = 0;
-    touch.captureTouch();
-  });
+  object->onTouchBegin.add([](const Event& touch) { touch.captureTouch(); });
   object->onTouchMove.add([dis, onStep = std::move(onStep)] {
     const toolkit::Touches& fingers = toolkit::stage().touches;
     const bool pinching = fingers.count() == 2;

@@ -8,7 +8,8 @@ namespace levels {
 void setMultiTouch(bool on);
 
 /// Turns multi-touch on, and reports each move of a pinch that has a finger on `object`. A move
-/// that does not widen the gap counts as closing it; the first of a pinch only takes the measure.
+/// that does not widen the gap counts as closing it. Only a move with another number of fingers
+/// makes it forget the gap, so the first two-finger move after one only takes the measure.
 void onPinch(const Ref<Object>& object, std::function<void(bool spreading)> onStep);
 
 /// The bounds are tested before a step and do not clamp it. They are doubles, so `1.8f` compares as
