@@ -6,11 +6,13 @@
 
 namespace levels {
 
-void Merging::start(std::initializer_list<Ref<Component>> pieces, MergeHandler onMerged) {
+void Merging::start(std::initializer_list<Ref<Component>> pieces, const engine::Rect& ground,
+                    MergeHandler onMerged) {
   fireItemList = pieces;
   onMerged_ = std::move(onMerged);
   for (const auto& piece : pieces) {
     piece->setDraggable(true);
+    piece->setDragBounds(ground);
     piece->onDragEnd.add([this, piece] { fireItemonDragEnd(piece); });
   }
 }

@@ -14,8 +14,10 @@ class Merging {
 
   explicit Merging(Object& level) : level_(level) {}
 
-  /// Makes the pieces draggable. One that is dropped on several takes the first in this order.
-  void start(std::initializer_list<Ref<Component>> pieces, MergeHandler onMerged = {});
+  /// Makes the pieces draggable within `ground`. One that is dropped on several takes the first in
+  /// this order. A merge grows the survivor to the right and down, so `ground` should leave room.
+  void start(std::initializer_list<Ref<Component>> pieces, const engine::Rect& ground,
+             MergeHandler onMerged = {});
   bool areOne() const { return fireItemList.size() == 1; }
 
  private:
