@@ -9,8 +9,8 @@ using namespace levels;
 class UI_Level26 : public generated::Level26 {
   void Init() override {
     useMarks({.tick = m_n5});
-    // The meadow, with room for a merged pond to grow.
-    ponds_.start({m_n0, m_n2, m_n3, m_n1}, {40, 470, 610, 600},
+    // The meadow.
+    ponds_.start({m_n0, m_n2, m_n3, m_n1}, {40, 470, 640, 630},
                  [this](const Ref<Object>& pond) { win(pond); });
     for (const auto& pond : {m_n0, m_n2, m_n3, m_n1}) {
       pond->onClick.add([this](const Event& tap) { fireOnClicked(*tap.sender); });
