@@ -9,7 +9,9 @@ using namespace levels;
 class UI_Level26 : public generated::Level26 {
   void Init() override {
     useMarks({.tick = m_n5});
-    ponds_.start({m_n0, m_n2, m_n3, m_n1}, [this](const Ref<Object>& pond) { win(pond); });
+    // The meadow.
+    ponds_.start({m_n0, m_n2, m_n3, m_n1}, {40, 470, 640, 630},
+                 [this](const Ref<Object>& pond) { win(pond); });
     for (const auto& pond : {m_n0, m_n2, m_n3, m_n1}) {
       pond->onClick.add([this](const Event& tap) { fireOnClicked(*tap.sender); });
     }

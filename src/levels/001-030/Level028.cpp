@@ -9,7 +9,9 @@ using namespace levels;
 class UI_Level28 : public generated::Level28 {
   void Init() override {
     useMarks({.tick = m_n8, .cross = m_n7, .right = "t2"});
-    suns_.start({m_n1, m_n2, m_n3, m_n4, m_n5});
+    // The sky, clear of the bow. A sun's position is its corner, so that the overlap of two boxes
+    // is what the player sees.
+    suns_.start({m_n1, m_n2, m_n3, m_n4, m_n5}, {40, 300, 640, 460});
     wrongOnTap({m_n1, m_n2, m_n3, m_n4, m_n5});
     bow()->onClick.add([this] { suns_.areOne() ? shoot() : showWrong(bow()); });
   }

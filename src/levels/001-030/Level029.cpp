@@ -9,12 +9,13 @@ using namespace levels;
 // The frog cannot jump out of the well, but it can be tipped out.
 class UI_Level29 : public generated::Level29 {
   void Init() override {
-    useMarks({.cross = m_n5});
     setMultiTouch(false);
     onTurn(Home::Top, [this] { sucess(); });
     frog()->onClick.set([this] {
-      play("t2");  // It jumps, and slides back.
-      showWrong(frog());
+      playSound("wrong");
+      play("t2");                             // It jumps, and slides back.
+      m_n5->setPosition(frog()->position());  // The cross.
+      play("t0");
     });
   }
 

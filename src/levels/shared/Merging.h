@@ -14,8 +14,10 @@ class Merging {
 
   explicit Merging(Object& level) : level_(level) {}
 
-  /// Makes the pieces draggable. One that is dropped on several takes the first in this order.
-  void start(std::initializer_list<Ref<Component>> pieces, MergeHandler onMerged = {});
+  /// Makes the pieces draggable, within `ground` (in the level's coordinates, as the pieces'). One
+  /// that is dropped on several takes the first in this order.
+  void start(std::initializer_list<Ref<Component>> pieces, const engine::Rect& ground,
+             MergeHandler onMerged = {});
   bool areOne() const { return fireItemList.size() == 1; }
 
  private:
@@ -23,6 +25,7 @@ class Merging {
   void merge(Ref<Component> survivor, Ref<Component> loser);
 
   Object& level_;
+  engine::Rect ground_;
   MergeHandler onMerged_;
   std::vector<Ref<Component>> fireItemList;  ///< The pieces that are still in play.
 };
