@@ -139,7 +139,16 @@ void Hand::scrollTo(const Object& object) {
 
 void Hand::pinch(const Object& object, int steps) {
   const Vec2 first = pointOn(object);
-  const Vec2 way = roomBeside(object, first);
+  pinch(first, roomBeside(object, first), steps);
+}
+
+void Hand::pinch(Vec2 point, int steps) {
+  const Ref<Object> touched = toolkit::stage().root().hitTest(point);
+  if (!touched) throw Failure("something to pinch at " + toText(point), "nothing");
+  pinch(point, roomBeside(*touched, point), steps);
+}
+
+void Hand::pinch(Vec2 first, Vec2 way, int steps) {
   float gap = way.length();
   const Vec2 outward = way * (1 / gap);
   const auto widenBy = [&](float distance) {

@@ -35,6 +35,8 @@ class Hand {
   void scrollTo(const Object& object);
   /// Spreads two fingers in `steps` moves, or closes them if that is negative.
   void pinch(const Object& object, int steps);
+  /// The same on whatever a finger at `point` touches.
+  void pinch(Vec2 point, int steps);
 
   /// Moves the last finger in steps, in 0.2 s.
   void slideTo(Vec2 point);
@@ -44,6 +46,9 @@ class Hand {
   void release();
 
  private:
+  /// Puts the second finger `way` from the first.
+  void pinch(Vec2 first, Vec2 way, int steps);
+
   struct Finger {
     Vec2 point;
     Ref<Object> carried;

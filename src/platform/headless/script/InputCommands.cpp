@@ -97,6 +97,10 @@ void scroll(Player& player, Words& words) {
 }
 
 void pinch(Player& player, Words& words) {
+  if (words.accept("at")) {
+    const Vec2 point = takeScreenPoint(words);
+    return player.hand.pinch(point, words.integer());
+  }
   const Ref<Object> object = words.object();
   player.hand.pinch(*object, words.integer());
 }
@@ -139,7 +143,7 @@ constexpr Command kCommands[] = {
     {"up", "", up},
     {"cancel", "", cancel},
     {"scroll", "OBJECT by DY|to OBJECT", scroll},
-    {"pinch", "OBJECT STEPS", pinch},
+    {"pinch", "OBJECT|at X Y STEPS", pinch},
     {"turn", "bottom|left|top|right", turn},
     {"shake", "", shake},
     {"type", "OBJECT|at X Y \"TEXT\"", type},
