@@ -19,22 +19,24 @@ class OnePicture : public engine::Assets {
   bool exists(const std::string& path) const override { return path == kPath; }
   std::string read(const std::string& path) const override {
     if (path != kPath) throw engine::DataError(path + ": no such file");
-    // Two halves, so that a raster placed a little off or mirrored shows.
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
+    // Two halves, so that a raster placed a little off or mirrored shows, and a see-through spot,
+    // which librsvg composites on a surface of its own.
+    return R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">
       <rect width="20" height="20" fill="#e04030"/><rect x="20" width="20" height="20" fill="#3050e0"/>
-    </svg>)";
+      <rect x="2" y="2" width="4" height="4" fill="#fff" opacity=".5"/>
+    </svg>)svg";
   }
   static constexpr const char* kPath = "art/halves.svg";
 };
 
 class TurnedPicture : public testing::Test {
  protected:
-  /// Draws the picture turned by `degrees` about a point off the pixel grid.
-  void draw(float degrees) {
+  /// Draws the picture turned by `degrees` about a point off the pixel grid, and perhaps mirrored.
+  void draw(float degrees, float mirror = 1) {
     canvas.begin(screen.get());
     const float radians = degrees * 3.14159265f / 180;
-    canvas.transform({std::cos(radians), std::sin(radians), -std::sin(radians), std::cos(radians),
-                      80.3f, 60.6f});
+    canvas.transform({mirror * std::cos(radians), mirror * std::sin(radians), -std::sin(radians),
+                      std::cos(radians), 80.3f, 60.6f});
     canvas.drawPicture("halves", Rect{-40, -20, 80, 40});
     canvas.end();
   }
@@ -74,6 +76,13 @@ TEST_F(TurnedPicture, LooksTheSameOnceItRests) {
   // Only the edges may differ, and by little: a raster placed a pixel off would differ by much
   // more.
   EXPECT_LT(differenceFrom(resampled), 255L * 4 * 40);
+}
+
+TEST_F(TurnedPicture, CanBeMirroredToo) {
+  for (int frame = 0; frame < 3; ++frame) ASSERT_NO_THROW(draw(20, -1));
+  EXPECT_FALSE(canvas.wasDraft());
+  EXPECT_GT(channel(65, 60, 0), 200) << "blue on the left";
+  EXPECT_GT(channel(95, 60, 2), 200) << "red on the right";
 }
 
 TEST_F(TurnedPicture, IsResampledWhileItTurns) {

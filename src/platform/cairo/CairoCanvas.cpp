@@ -155,6 +155,8 @@ void CairoCanvas::drawPicture(const std::string& name, const Rect& rect) {
 // stays turned is rendered turned, once, and then only copied.
 bool CairoCanvas::drawTurned(const std::string& name, const Rect& rect) {
   const Matrix& m = state_.matrix;
+  // librsvg refuses to render through a mirror; the few mirrored pictures are small.
+  if (m.a * m.d - m.b * m.c < 0) return false;
   const Rect box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.apply(Rect{0, 0, rect.width, rect.height});
   // The raster begins on a whole pixel; where the box begins within it is kept to an eighth.
   const Vec2 start = m.apply(Vec2{rect.x, rect.y}) + Vec2{box.x, box.y};
