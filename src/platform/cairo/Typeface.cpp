@@ -8,6 +8,17 @@
 #include "engine/Services.h"
 #include "engine/Utf8.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps the fonts for the life of the process, behind offsets that the leak checker
+// cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif
+
 namespace platform {
 
 namespace {

@@ -5,17 +5,6 @@
 #include "platform/headless/Failure.h"
 #include "platform/headless/ObjectPath.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps the fonts for the life of the process, behind offsets that the leak checker
-// cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so";
-}
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-#endif
-
 namespace headless {
 
 Camera::Camera(std::filesystem::path assetFolder) : assets_(std::move(assetFolder)) {}
