@@ -27,8 +27,8 @@ class UI_Level69 : public generated::Level69 {
     const float from = randomX();
     const float to = randomX();
     apple()->setVisible(true);
-    apple()->setPosition({from, -124});
-    apple()->tweenMove({to, 1393}, kFallTime);
+    apple()->setPosition(inOrchard({from, -124}));
+    apple()->tweenMove(inOrchard({to, 1393}), kFallTime);
     ++i;
     after(kFallTime, [this] { i == kApples ? judge() : ecptoma(); });
   }
@@ -45,9 +45,12 @@ class UI_Level69 : public generated::Level69 {
   }
 
   float randomX() { return static_cast<float>(rand.roll(110, 609)); }
+  // The apple falls inside the orchard, which hides it beyond the scene's edges, but its path is
+  // reckoned on the whole level.
+  Vec2 inOrchard(Vec2 point) const { return m_n3->fromRoot(toRoot().apply(point)); }
 
   Ref<Object> startButton() const { return m_n1; }
-  Ref<Object> apple() const { return m_n2; }
+  Ref<Object> apple() const { return m_n3->child("n2"); }
 
   Dice rand;
   int i = 0;  ///< Apples released in this try.

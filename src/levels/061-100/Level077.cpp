@@ -21,6 +21,8 @@ class UI_Level77 : public generated::Level77 {
   void start() {
     i = 10;
     n = 0;
+    // The opening tap is not counted, so the last attempt's count must not linger.
+    counter()->setText("0");
     counter()->setVisible(true);
     time1();
   }
