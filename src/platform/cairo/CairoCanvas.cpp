@@ -65,10 +65,6 @@ bool CairoCanvas::hasGlyphs(const std::string& text) {
   return typeface_->hasGlyphs(text);
 }
 
-void CairoCanvas::loadPicture(const std::string& name) {
-  Picture(assets_, name).rasterise({16, 16}, {1, 1});
-}
-
 void CairoCanvas::save() {
   saved_.push_back(state_);
   cairo_save(cairo_.get());

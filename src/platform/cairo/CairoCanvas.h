@@ -27,8 +27,6 @@ class CairoCanvas : public engine::Canvas {
   bool wasDraft() const { return rasters_.borrowed(); }
 
   bool hasGlyphs(const std::string& text);
-  /// Throws engine::DataError if the picture is missing or malformed, as drawing it would.
-  void loadPicture(const std::string& name);
 
   void save() override;
   void restore() override;

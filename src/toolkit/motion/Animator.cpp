@@ -24,12 +24,6 @@ bool Animator::isBusy() const {
   });
 }
 
-bool Animator::isSettling() const {
-  return std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
-    return entry.isLive() && !entry.animation->isEndless();
-  });
-}
-
 void Animator::clear() {
   for (const Entry& entry : std::exchange(entries_, {})) entry.owner->dispose();
 }

@@ -15,8 +15,6 @@ class Animator {
   void advance(double now);
   /// Whether frames are needed. An endless animation that nobody sees needs none.
   bool isBusy() const;
-  /// The same, leaving out all endless animations.
-  bool isSettling() const;
   /// Disposes whatever is still animated.
   void clear();
 
