@@ -16,7 +16,8 @@ class UI_Level71 : public generated::Level71 {
 
   void sucess() {
     // Four steps up come to just above the double 1.8.
-    if (bottle()->scale().x > 1.8) {
+    const Vec2 scale = bottle()->scale();
+    if (scale.x > 1.8 && scale.y > 1.8) {
       play("t3", [this] { after(2, [this] { win(); }); });
     } else {
       play("t2", [this] { after(2, [this] { fail(); }); });

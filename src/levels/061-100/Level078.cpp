@@ -9,8 +9,8 @@ class UI_Level78 : public generated::Level78 {
     useMarks({.tick = m_n8, .cross = m_n9});
     wrongOnTap({m_n1, m_n2, m_n3, m_n4});  // Rocket, apple, shoe, orange.
     word()->onClick.set([this] {
-      setTouchable(false);
       showRight(word());
+      setTouchable(false);
       finishAfter(1);
     });
   }
