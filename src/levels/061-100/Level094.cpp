@@ -9,12 +9,22 @@ using namespace levels;
 class UI_Level94 : public generated::Level94 {
   void Init() override {
     useMarks({.tick = m_n1, .cross = m_n2});
-    wrongOnTap({m_n3, word()});  // The real button, and the word.
+    click2(m_n3);  // The real button.
+    click2(word());
     dragAndDrop({word()}, [this](const Drop& drop) {
       if (!drop.isOn(m_n7)) return drop.sendHome();  // The box.
       setTouchable(false);
       showRight(word());
       finishAfter(1);
+    });
+  }
+
+  // A tap is cheered on, and its "t1" points at the word; only the drop ends the level.
+  void click2(const Ref<Component>& piece) {
+    piece->onClick.set([this, piece] {
+      playSound("right");
+      m_n2->setPosition(piece->position());
+      play("t1");
     });
   }
 

@@ -22,51 +22,46 @@ class UI_Level97 : public generated::Level97 {
   void heatOn() {
     if (state == State::Raw) {
       firstRun()->play();
-      enter(State::FirstCooking);
+      state = State::FirstCooking;
     } else if (state == State::Flipped) {
       secondRun()->play();
-      enter(State::SecondCooking);
+      state = State::SecondCooking;
     }
   }
 
   void heatOff() {
     if (state == State::FirstCooking) {
       firstRun()->pause();
-      can ? enter(State::FirstDone) : startOver();
+      state = State::FirstDone;
+      if (!can) startOver();
     } else if (state == State::SecondCooking) {
       secondRun()->pause();
       if (can) return serve();
       m_n2->setPosition(steak()->position());  // The cross, which nothing here shows.
       startOver();
+      steak()->play("t2");  // Plays nothing until the steak has a burnt look of its own.
     }
   }
 
   void flip() {
     if (state != State::FirstDone) return;
     steak()->play("t0");
-    enter(State::Flipped);
+    state = State::Flipped;
     can = false;
   }
 
   void startOver() {
     play("t0");
-    enter(State::Raw);
+    state = State::Raw;
   }
 
   void serve() {
-    flames()->setVisible(false);
     setTouchable(false);
     showRight(steak());
     finishAfter(1);
   }
 
-  void enter(State next) {
-    state = next;
-    flames()->setVisible(state == State::FirstCooking || state == State::SecondCooking);
-  }
-
   Ref<Component> steak() const { return m_n8; }
-  Ref<Object> flames() { return find("flames"); }
   Ref<toolkit::Transition> firstRun() const { return m_n9->m_t0; }
   Ref<toolkit::Transition> secondRun() const { return m_n9->m_t1; }
 
