@@ -5,6 +5,14 @@
 #include "ui/frame/LevelBaseLayer.h"
 
 namespace levels {
+namespace {
+
+void listenForTap(Object& object, Listen form, std::function<void(const Event&)> onTap) {
+  if (form == Listen::Set) object.onClick.clear();
+  object.onClick.add(std::move(onTap));
+}
+
+}  // namespace
 
 void Level::onBegin() {
   Component::onBegin();
@@ -28,14 +36,14 @@ void Level::solve(const Ref<Object>& answer) {
   showRight(answer, [this] { finish(); });
 }
 
-void Level::wrongOnTap(std::initializer_list<Ref<Object>> objects) {
+void Level::wrongOnTap(std::initializer_list<Ref<Object>> objects, Listen form) {
   for (const auto& object : objects) {
-    object->onClick.add([this](const Event& tap) { showWrong(tap.sender); });
+    listenForTap(*object, form, [this](const Event& tap) { showWrong(tap.sender); });
   }
 }
 
-void Level::rightOnTap(const Ref<Object>& answer) {
-  answer->onClick.add([this](const Event& tap) { solve(tap.sender); });
+void Level::rightOnTap(const Ref<Object>& answer, Listen form) {
+  listenForTap(*answer, form, [this](const Event& tap) { solve(tap.sender); });
 }
 
 void Level::finish() {

@@ -14,6 +14,9 @@ using toolkit::Object;
 using toolkit::Ref;
 using toolkit::Vec2;
 
+/// Whether a level's handler joins the listeners that an object has, or replaces them.
+enum class Listen { Add, Set };
+
 /// The base of the hundred puzzles: how a level starts, answers a move and ends.
 class Level : public Component {
  public:
@@ -39,8 +42,8 @@ class Level : public Component {
   /// The usual ending: no more touches, `showRight`, and the win when its transition is over.
   void solve(const Ref<Object>& answer);
 
-  void wrongOnTap(std::initializer_list<Ref<Object>> objects);
-  void rightOnTap(const Ref<Object>& answer);
+  void wrongOnTap(std::initializer_list<Ref<Object>> objects, Listen form = Listen::Add);
+  void rightOnTap(const Ref<Object>& answer, Listen form = Listen::Add);
 
   /// Tells the frame that the level is won. Only the first call counts.
   void finish();

@@ -31,6 +31,7 @@ class UI_Level51 : public generated::Level51 {
     }
     stopButton()->onClick.set([this] {
       stopped_ = true;
+      setTouchable(false);
       sweep()->pause();
       win();
     });
@@ -38,11 +39,12 @@ class UI_Level51 : public generated::Level51 {
 
   void time1() {
     m_n8->setText(std::to_string(tem1) + "s");  // The countdown.
-    if (tem1 == 0) return win();
     after(1, [this] {
       if (stopped_) return;
-      --tem1;
-      time1();
+      if (--tem1 > 0) return time1();
+      setTouchable(false);
+      m_n8->setText("0s");
+      win();  // The pointer runs on.
     });
   }
 
@@ -52,7 +54,6 @@ class UI_Level51 : public generated::Level51 {
   }
 
   void win() {
-    setTouchable(false);
     payOnce();
     showRight(stopButton());
     finish();

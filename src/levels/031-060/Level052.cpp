@@ -7,8 +7,8 @@ using namespace levels;
 class UI_Level52 : public generated::Level52 {
   void Init() override {
     useMarks({.tick = m_n3, .cross = m_n4});
-    wrongOnTap({m_n1});  // The crowd.
-    rightOnTap(m_n5);    // The hot spot over the chick.
+    wrongOnTap({m_n1}, Listen::Set);  // The crowd.
+    rightOnTap(m_n5, Listen::Set);    // The hot spot over the chick.
   }
 };
 

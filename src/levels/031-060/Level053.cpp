@@ -10,10 +10,10 @@ class UI_Level53 : public generated::Level53 {
   void Init() override {
     useMarks({.tick = m_n7, .cross = m_n8});
     button()->onClick.set([this] { can ? launch() : showWrong(button()); });
-    wrongOnTap({m_n2, m_n3, m_n4, rocket(), flame()});  // The first three: bomb, match, torch.
-    dragFreely({button()});
-    dragAndDrop({flame()}, [this](const Drop& drop) {
-      if (drop.isOn(rocket())) ignite();
+    wrongOnTap({m_n2, m_n3, m_n4, rocket(), flame()}, Listen::Set);  // Bomb, match, torch first.
+    // The button is its own target, so its drops only move it: it is seen through while carried.
+    dragAndDrop({button(), flame()}, [this](const Drop& drop) {
+      if (drop.isOn(drop.piece == button() ? button() : rocket())) ignite();
     });
   }
 
@@ -31,7 +31,7 @@ class UI_Level53 : public generated::Level53 {
   }
 
   Ref<Object> rocket() const { return m_n1; }
-  Ref<Object> button() const { return m_n5; }
+  Ref<Component> button() const { return m_n5; }
   Ref<Component> flame() const { return m_n6; }
 
   bool can = false;  ///< The rocket is lit.

@@ -30,6 +30,7 @@ class UI_Level54 : public generated::Level54 {
   void Canwin() {
     if (num != std::array{Apple, Bus, Cat, Dog}) return;
     setTouchable(false);
+    m_n5->setPosition(m_n1->position());  // On the dog.
     play("t0");
     finishAfter(1);
   }

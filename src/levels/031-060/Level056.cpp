@@ -28,9 +28,7 @@ class UI_Level56 : public generated::Level56 {
 
   void testFit() {
     const Vec2 goal = rightHalf()->position() + kFit;
-    if ((leftHalf()->position() - goal).reach() >= kLeeway) return;
-    leftHalf()->setPosition(goal);  // Near enough wins, but would not look square.
-    solve(leftHalf());
+    if ((leftHalf()->position() - goal).reach() < kLeeway) solve(leftHalf());
   }
 
   Ref<Object> rightHalf() const { return m_n3; }

@@ -9,7 +9,7 @@ using namespace levels;
 class UI_Level57 : public generated::Level57 {
   void Init() override {
     useMarks({.cross = m_n6});
-    wrongOnTap({m_n1, m_n2, car(), m_n4});  // Bridge, snake, car, road sign.
+    wrongOnTap({m_n1, m_n2, car(), m_n4}, Listen::Set);  // Bridge, snake, car, road sign.
     onTurn(Home::Left, [this] { sucess(); });
   }
 

@@ -7,7 +7,7 @@ using namespace levels;
 class UI_Level58 : public generated::Level58 {
   void Init() override {
     useMarks({.tick = m_n8, .cross = m_n9});
-    wrongOnTap({m_n1, m_n2, m_n3, m_n4});  // Backpack, bow, orange, apple.
+    wrongOnTap({m_n1, m_n2, m_n3, m_n4}, Listen::Set);  // Backpack, bow, orange, apple.
     word()->onClick.set([this] {
       word()->onClick.clear();
       showRight(word());

@@ -11,7 +11,7 @@ class UI_Level59 : public generated::Level59 {
     useMarks({.tick = m_n6, .cross = m_n7});
     pinchToZoom(elephant(),
                 {.growStep = 0.05f, .growsBelow = 1.5, .shrinkStep = 0.2f, .shrinksAbove = 1});
-    wrongOnTap({m_n2, m_n3, m_n4});  // Dog, cat, duck.
+    wrongOnTap({m_n2, m_n3, m_n4}, Listen::Set);  // Dog, cat, duck.
     elephant()->onClick.set([this] {
       const Vec2 scale = elephant()->scale();
       scale.x >= 1.2 && scale.y >= 1.2 ? solve(elephant()) : showWrong(elephant());

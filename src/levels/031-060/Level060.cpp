@@ -1,6 +1,5 @@
 #include "generated/UIQuorvex/Level060.h"
 
-#include "levels/shared/Dragging.h"
 #include "toolkit/input/LongPress.h"
 
 namespace UIQuorvex {
@@ -16,13 +15,19 @@ class UI_Level60 : public generated::Level60 {
   static constexpr float kGround = 824;
 
   void Init() override {
-    dragAndReturn({frog()});
-    frog()->setDragBounds({frog()->x(), kHop, 110, 337});
-    frog()->onDragMove.set([this] { can = frog()->y() < kLifted; });
-
     auto& charge = m_n4->addGesture<toolkit::LongPress>();  // On the jump button.
+    drag();
     charge.onBegin.set([this] { play("t1"); });
     charge.onEnd.set([this] { jump(); });
+  }
+
+  /// The frog is lifted within its lane, and always sits back down at home.
+  void drag() {
+    const Vec2 home = frog()->position();
+    frog()->setDraggable(true);
+    frog()->setDragBounds({frog()->x(), kHop, 110, 337});
+    frog()->onDragMove.set([this] { can = frog()->y() < kLifted; });
+    frog()->onDragEnd.set([this, home] { frog()->setPosition(home); });
   }
 
   void jump() {

@@ -15,8 +15,8 @@ void onPinch(const Ref<Object>& object, std::function<void(bool spreading)> onSt
   setMultiTouch(true);
   const auto dis = std::make_shared<float>(0.f);  // The gap at the last move; 0 until measured.
 
-  object->onTouchBegin.add([](const Event& touch) { touch.captureTouch(); });
-  object->onTouchMove.add([dis, onStep = std::move(onStep)] {
+  object->onTouchBegin.set([](const Event& touch) { touch.captureTouch(); });
+  object->onTouchMove.set([dis, onStep = std::move(onStep)] {
     const toolkit::Touches& fingers = toolkit::stage().touches;
     const bool pinching = fingers.count() == 2;
     const float gap = pinching ? (fingers.position(0) - fingers.position(1)).length() : 0;

@@ -7,9 +7,10 @@ namespace levels {
 /// The engine's one switch. It stays as it is left, also for the levels that come after.
 void setMultiTouch(bool on);
 
-/// Turns multi-touch on, and reports each move of a pinch that has a finger on `object`. A move
-/// that does not widen the gap counts as closing it. Only a move with another number of fingers
-/// makes it forget the gap, so the first two-finger move after one only takes the measure.
+/// Turns multi-touch on, and reports each move of a pinch that has a finger on `object`, in place
+/// of its touch listeners. A move that does not widen the gap counts as closing it. Only a move
+/// with another number of fingers makes it forget the gap, so the first two-finger move after one
+/// only takes the measure.
 void onPinch(const Ref<Object>& object, std::function<void(bool spreading)> onStep);
 
 /// The bounds are tested before a step and do not clamp it. They are doubles, so `1.8f` compares as
