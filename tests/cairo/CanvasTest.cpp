@@ -85,6 +85,24 @@ TEST_F(TurnedPicture, CanBeMirroredToo) {
   EXPECT_GT(channel(95, 60, 2), 200) << "red on the right";
 }
 
+TEST_F(TurnedPicture, RestsAtAnyAngle) {
+  // Past a certain turn librsvg refuses the see-through spot, so those angles are resampled.
+  for (float degrees : {40.f, 90.f, 135.f, 180.f, -60.f, -120.f}) {
+    SCOPED_TRACE(degrees);
+    ASSERT_NO_THROW(draw(degrees));
+    ASSERT_NO_THROW(draw(degrees));
+    const float radians = degrees * 3.14159265f / 180;
+    const auto at = [&](float x, float y) {
+      return std::pair{static_cast<int>(80.3f + x * std::cos(radians) - y * std::sin(radians)),
+                       static_cast<int>(60.6f + x * std::sin(radians) + y * std::cos(radians))};
+    };
+    const auto [redX, redY] = at(-20, 5);
+    const auto [blueX, blueY] = at(20, 5);
+    EXPECT_GT(channel(redX, redY, 2), 200) << "red on its side";
+    EXPECT_GT(channel(blueX, blueY, 0), 200) << "blue on its side";
+  }
+}
+
 TEST_F(TurnedPicture, IsResampledWhileItTurns) {
   for (float degrees : {10.f, 11.f, 12.f}) {
     draw(degrees);

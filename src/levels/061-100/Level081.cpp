@@ -7,8 +7,10 @@ using namespace levels;
 class UI_Level81 : public generated::Level81 {
   void Init() override {
     useMarks({.tick = m_n1, .cross = m_n2});
-    wrongOnTap({m_n4, m_n5, m_n7});  // Tanks 1, 2 and 4.
-    rightOnTap(m_n6);
+    for (const auto& tank : {m_n4, m_n5, m_n7}) {  // Tanks 1, 2 and 4.
+      tank->onClick.set([this, tank] { showWrong(tank); });
+    }
+    m_n6->onClick.set([this] { solve(m_n6); });
   }
 };
 

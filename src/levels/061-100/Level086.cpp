@@ -10,11 +10,15 @@ class UI_Level86 : public generated::Level86 {
   void Init() override {
     scrollPane()->setTouchScrolling(false);
     useMarks({.tick = m_n8, .cross = m_n9});
-    wrongOnTap({wrench(), m_n2, m_n3, m_n4, word()});  // With basketball, apple and shuttlecock.
+    // With basketball, apple and shuttlecock.
+    for (const auto& wrong :
+         std::initializer_list<Ref<Object>>{wrench(), m_n2, m_n3, m_n4, word()}) {
+      wrong->onClick.set([this, wrong] { showWrong(wrong); });
+    }
     dragAndDrop({wrench()}, [this](const Drop& drop) {
       if (drop.isOn(nail())) pullNail();
     });
-    rightOnTap(m_n6);
+    m_n6->onClick.set([this] { solve(m_n6); });
     dragFreely({word()});
   }
 

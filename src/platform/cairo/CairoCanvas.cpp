@@ -153,6 +153,11 @@ bool CairoCanvas::drawTurned(const std::string& name, const Rect& rect) {
   const Matrix& m = state_.matrix;
   // librsvg refuses to render through a mirror; the few mirrored pictures are small.
   if (m.a * m.d - m.b * m.c < 0) return false;
+  // Nor can it give a see-through part a surface of its own once the box's diagonal no longer
+  // runs right and down.
+  if (m.a * rect.width + m.c * rect.height <= 0 || m.b * rect.width + m.d * rect.height <= 0) {
+    return false;
+  }
   const Rect box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.apply(Rect{0, 0, rect.width, rect.height});
   // The raster begins on a whole pixel; where the box begins within it is kept to an eighth.
   const Vec2 start = m.apply(Vec2{rect.x, rect.y}) + Vec2{box.x, box.y};
