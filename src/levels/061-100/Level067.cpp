@@ -17,7 +17,8 @@ class UI_Level67 : public generated::Level67 {
 
   void take() {
     // One step down leaves 0.8f, which is just above the double 0.8: it takes two.
-    if (galaxy()->scale().x >= 0.8) return;
+    const Vec2 scale = galaxy()->scale();
+    if (scale.x >= 0.8 || scale.y >= 0.8) return;
     setTouchable(false);
     playSound("right");
     finish();
