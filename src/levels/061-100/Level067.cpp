@@ -24,7 +24,8 @@ class UI_Level67 : public generated::Level67 {
     finish();
   }
 
-  Ref<Object> galaxy() const { return m_n2; }
+  // Spread wide, the galaxy would cover the frame; the card holds it.
+  Ref<Object> galaxy() const { return m_n1->child("n2"); }
 };
 
 EXPORT_ITEM_CLASS(UI_Level67);
