@@ -12,8 +12,11 @@ class UI_Level62 : public generated::Level62 {
     const std::initializer_list<Ref<Object>> pieces{m_n1, m_n2, m_n3, m_n4, m_n10, m_n5, m_n13};
     for (const auto& piece : pieces) {
       piece->setDraggable(true);
-      piece->onDragEnd.set([this] {
-        if (touchable() && readsAsFormula()) solve(letterH());
+      piece->onDragEnd.set([this, piece] {
+        // A second finger may still be carrying a piece when the first drop wins.
+        if (!touchable() || !readsAsFormula()) return;
+        piece->onDragEnd.clear();
+        solve(letterH());
       });
     }
   }

@@ -5,7 +5,8 @@ using namespace levels;
 
 // No opener is needed: every tap works the cap a little looser.
 class UI_Level63 : public generated::Level63 {
-  void Init() override {
+  void onBegin() override {
+    Level::onBegin();
     useMarks({.tick = m_n6});
     cap()->onClick.set([this] { i > 0 ? loosen() : pop(); });
   }

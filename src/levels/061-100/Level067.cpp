@@ -17,13 +17,15 @@ class UI_Level67 : public generated::Level67 {
 
   void take() {
     // One step down leaves 0.8f, which is just above the double 0.8: it takes two.
-    if (galaxy()->scale().x >= 0.8) return;
+    const Vec2 scale = galaxy()->scale();
+    if (scale.x >= 0.8 || scale.y >= 0.8) return;
     setTouchable(false);
     playSound("right");
     finish();
   }
 
-  Ref<Object> galaxy() const { return m_n2; }
+  // Spread wide, the galaxy would cover the frame; the card holds it.
+  Ref<Object> galaxy() const { return m_n1->child("n2"); }
 };
 
 EXPORT_ITEM_CLASS(UI_Level67);
