@@ -86,7 +86,7 @@ TEST_F(TurnedPicture, CanBeMirroredToo) {
 }
 
 TEST_F(TurnedPicture, RestsAtAnyAngle) {
-  // Past a certain turn librsvg refuses the see-through spot, so those angles are resampled.
+  // librsvg cannot lay out the see-through spot through every turn.
   for (float degrees : {40.f, 90.f, 135.f, 180.f, -60.f, -120.f}) {
     SCOPED_TRACE(degrees);
     ASSERT_NO_THROW(draw(degrees));

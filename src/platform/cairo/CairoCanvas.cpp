@@ -148,16 +148,9 @@ void CairoCanvas::drawPicture(const std::string& name, const Rect& rect) {
 }
 
 // Resampling a turned raster costs as much as several screens of upright ones, so a picture that
-// stays turned is rendered turned, once, and then only copied.
+// stays turned is turned once, into a raster of its own, and then only copied.
 bool CairoCanvas::drawTurned(const std::string& name, const Rect& rect) {
   const Matrix& m = state_.matrix;
-  // librsvg refuses to render through a mirror; the few mirrored pictures are small.
-  if (m.a * m.d - m.b * m.c < 0) return false;
-  // Nor can it give a see-through part a surface of its own once the box's diagonal no longer
-  // runs right and down.
-  if (m.a * rect.width + m.c * rect.height <= 0 || m.b * rect.width + m.d * rect.height <= 0) {
-    return false;
-  }
   const Rect box = Matrix{m.a, m.b, m.c, m.d, 0, 0}.apply(Rect{0, 0, rect.width, rect.height});
   // The raster begins on a whole pixel; where the box begins within it is kept to an eighth.
   const Vec2 start = m.apply(Vec2{rect.x, rect.y}) + Vec2{box.x, box.y};
@@ -176,9 +169,20 @@ bool CairoCanvas::drawTurned(const std::string& name, const Rect& rect) {
     rasters_.noteBorrowed();
     return false;
   }
-  const Matrix toPixels{m.a, m.b, m.c, m.d, offset.x - box.x, offset.y - box.y};
   const Raster& raster = rasters_.get(drawing, {1, 1}, [&](Vec2) {
-    return Picture(assets_, name).rasterise({rect.width, rect.height}, toPixels, pixels);
+    // librsvg cannot lay out every picture through a turn or a mirror, so the picture is rendered
+    // upright, at the density that it is shown at, and turned here.
+    const Vec2 density{std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+    const Raster upright = Picture(assets_, name).rasterise({rect.width, rect.height}, density);
+    Surface turned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.x),
+                                              static_cast<int>(pixels.y)));
+    const Context context(cairo_create(turned.get()));
+    setMatrix(context.get(), Matrix{m.a, m.b, m.c, m.d, offset.x - box.x, offset.y - box.y} *
+                                 Matrix{1 / density.x, 0, 0, 1 / density.y, 0, 0});
+    cairo_set_source_surface(context.get(), upright.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(context.get());
+    return Raster{std::move(turned), {1, 1}, {}};
   });
   cairo_identity_matrix(cairo_.get());
   cairo_set_source_surface(cairo_.get(), raster.surface.get(), pixel.x, pixel.y);

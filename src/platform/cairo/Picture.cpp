@@ -23,24 +23,15 @@ Picture::Picture(const engine::Assets& assets, const std::string& name)
 }
 
 Raster Picture::rasterise(engine::Vec2 size, engine::Vec2 density) const {
-  Raster raster = rasterise(size, {.a = density.x, .d = density.y}, size * density);
-  raster.density = density;
-  return raster;
-}
-
-Raster Picture::rasterise(engine::Vec2 size, const engine::Matrix& toPixels,
-                          engine::Vec2 pixels) const {
-  const auto whole = [](float length) { return std::max(1, static_cast<int>(length + 0.99f)); };
-  Surface surface(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole(pixels.x), whole(pixels.y)));
+  const auto whole = [](float pixels) { return std::max(1, static_cast<int>(pixels + 0.99f)); };
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole(size.x * density.x),
+                                             whole(size.y * density.y)));
   const Context context(cairo_create(surface.get()));
-  const cairo_matrix_t matrix{toPixels.a, toPixels.b,  toPixels.c,
-                              toPixels.d, toPixels.tx, toPixels.ty};
-  cairo_set_matrix(context.get(), &matrix);
+  cairo_scale(context.get(), density.x, density.y);
   const RsvgRectangle viewport{0, 0, size.x, size.y};
   GError* error = nullptr;
   if (!rsvg_handle_render_document(svg_.get(), context.get(), &viewport, &error)) fail(error);
-  return {std::move(surface), {1, 1}, {}};
+  return {std::move(surface), density, {}};
 }
 
 void Picture::fail(GError* error) const {

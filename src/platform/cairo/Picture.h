@@ -16,8 +16,6 @@ class Picture {
 
   /// Renders into a viewport of `size` units, anchored at its top left corner.
   Raster rasterise(engine::Vec2 size, engine::Vec2 density) const;
-  /// Renders a viewport of `size` units through `toPixels` onto a raster of `pixels`.
-  Raster rasterise(engine::Vec2 size, const engine::Matrix& toPixels, engine::Vec2 pixels) const;
 
  private:
   [[noreturn]] void fail(GError* error) const;
