@@ -15,7 +15,11 @@ class UI_Level53 : public generated::Level53 {
     dragAndDrop({button(), flame()}, [this](const Drop& drop) {
       if (drop.isOn(drop.piece == button() ? button() : rocket())) ignite();
     });
+    // Whatever is carried stays on the scene, where it can be seen and pressed again.
+    for (const Ref<Component>& piece : {button(), flame()}) piece->setDragBounds(kScene);
   }
+
+  static constexpr engine::Rect kScene{30, 290, 660, 820};
 
   void ignite() {
     play("t2");
