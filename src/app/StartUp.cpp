@@ -56,7 +56,7 @@ void AppEnterSceneController::onStart() {
   InitData();
   bridges::soundController::instance->PlayBGM();
 
-  const auto splash = toolkit::stage().library.createObject("UIQuorvex", "Splash");
+  const auto splash = toolkit::stage().packages.createObject("UIQuorvex", "Splash");
   splash->ShowUI();
   delays_.after(kSplashSeconds, [splash] {
     splash->RemoveUI();
@@ -68,7 +68,7 @@ void AppEnterSceneController::onStart() {
 
 void AppEnterSceneController::addPackage(const std::string& name) const {
   const std::string folder = IsEnlish ? "packages/en/" : "packages/zh/";
-  toolkit::stage().library.addPackage(folder + name + ".json");
+  toolkit::stage().packages.addPackage(folder + name + ".json");
 }
 
 void AppEnterSceneController::loadTables() {

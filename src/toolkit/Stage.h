@@ -33,7 +33,7 @@ class Stage {
   void bury(Ref<Object> object) { graveyard_.push_back(std::move(object)); }
 
   std::string defaultFont;
-  Library library;
+  Library packages;
   Animator animator;
   Touches touches;
   Keyboard keyboard;

@@ -10,7 +10,7 @@ TEST(WholeGameTest, EveryClassIsRegisteredAndEveryItemBuildsWithTextsThatFit) {
   for (const Language language : {Language::English, Language::Chinese}) {
     Session session(ASSET_FOLDER, language);
     session.start();
-    toolkit::Library& library = toolkit::stage().library;
+    toolkit::Library& library = toolkit::stage().packages;
     EXPECT_EQ(library.factoryCount(), 425);
 
     for (const std::string& url : library.itemUrls()) {

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 struct OnBench : testing::Test {
   OnBench() {
     world.files["Bench"] = platform::FolderAssets(BENCH_FOLDER).read("packages/en/Bench.json");
-    stage.library.addPackage("Bench");
+    stage.packages.addPackage("Bench");
     Bench::BenchBinder::BindAll();
     table = Bench::UI_Table::CreateInstance();
     table->ShowUI();

@@ -63,7 +63,7 @@ TEST_F(ObjectTest, AMalformedPackageIsRefusedWithItsPlace) {
   };
   for (const auto& bad : cases) {
     world.files["Bad"] = bad.first;
-    EXPECT_THAT([&] { stage.library.addPackage("Bad"); },
+    EXPECT_THAT([&] { stage.packages.addPackage("Bad"); },
                 testing::ThrowsMessage<engine::DataError>(testing::StartsWith(bad.second)));
   }
 }

@@ -59,7 +59,7 @@ TEST_F(TransitionTest, AnEndlessOneNeedsFramesOnlyWhileItIsSeen) {
   EXPECT_NEAR(spinner->pose().rotation, 90, 0.01);
   EXPECT_TRUE(stage.animator.isBusy());
 
-  stage.library.createObject("Bench", "Cover")->ShowUI();
+  stage.packages.createObject("Bench", "Cover")->ShowUI();
   stage.takeChanged();
   wait(1);
   EXPECT_FALSE(stage.takeChanged());

@@ -96,7 +96,7 @@ def binder_files(package, items):
         if is_hand_written(item):
             declarations += [f"class {cls};", f"toolkit::Factory factoryOf({cls}*);"]
             factory = f"factoryOf(static_cast<{cls}*>(nullptr))"
-        bindings.append(f'  toolkit::stage().library.setFactory("{item.source.url}", {factory});')
+        bindings.append(f'  toolkit::stage().packages.setFactory("{item.source.url}", {factory});')
     source = [NOTICE, f'#include "generated/{name}.h"', '#include "toolkit/Stage.h"',
               *(f'#include "{path}"' for path in sorted(includes)), f"namespace {package} {{",
               *declarations, f"void {name}::BindAll() {{", *bindings, "}", "}", ""]

@@ -41,7 +41,7 @@ void Component::construct(const ItemDef& item, const ObjectDef& use) {
   for (const ControllerDef& definition : item.controllers) {
     controllers_.push_back(new Controller(*this, definition));
   }
-  for (const ObjectDef& definition : item.children) addChild(stage().library.build(definition));
+  for (const ObjectDef& definition : item.children) addChild(stage().packages.build(definition));
   for (const TransitionDef& definition : item.transitions) {
     transitions_.push_back(new Transition(*this, definition));
   }

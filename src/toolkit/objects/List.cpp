@@ -10,13 +10,13 @@ void List::configure(const ObjectDef& definition) {
   grid_ = &definition;
   Component::configure(definition);
   onClick.add(this, &List::reportClickedCell);
-  for (const ObjectDef& cell : definition.cells) addChild(stage().library.build(cell));
+  for (const ObjectDef& cell : definition.cells) addChild(stage().packages.build(cell));
 }
 
 void List::setItemCount(int count) {
   if (isDisposed()) return;
   while (childCount() > count) children().back()->dispose();
-  while (childCount() < count) addChild(stage().library.createObjectFromUrl(grid_->cellUrl));
+  while (childCount() < count) addChild(stage().packages.createObjectFromUrl(grid_->cellUrl));
   for (int index = 0; renderer_ && index < count; ++index) renderer_(index, *childAt(index));
 }
 

@@ -33,7 +33,7 @@ void Object::configure(const ObjectDef& definition) {
   touchable_ = definition.touchable;
   gives_ = definition.gives;
   for (const ObjectDef& decoration : definition.decorations) {
-    decorations_.push_back(stage().library.build(decoration));
+    decorations_.push_back(stage().packages.build(decoration));
     decorations_.back()->parent_ = this;
   }
   Object::onResized();

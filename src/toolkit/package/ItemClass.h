@@ -20,7 +20,7 @@ class ItemClass : public Base {
   static inline Ref<Self> Instance;
 
   static Ref<Self> CreateInstance() {
-    return stage().library.createObjectFromUrl(Self::URL).template as<Self>();
+    return stage().packages.createObjectFromUrl(Self::URL).template as<Self>();
   }
 
   static Factory factory() {

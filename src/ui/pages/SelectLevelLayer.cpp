@@ -18,7 +18,7 @@ namespace {
 
 toolkit::Ref<toolkit::Component> buildLevel(int level) {
   const char* const package = level <= 10 ? "Level10" : "UIQuorvex";
-  return toolkit::stage().library.createObject(package, "Level" + std::to_string(level));
+  return toolkit::stage().packages.createObject(package, "Level" + std::to_string(level));
 }
 
 }  // namespace
