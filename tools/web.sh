@@ -2,6 +2,8 @@
 # Builds the site in build/web/site, and then:
 #   web.sh serve [PORT]   serves it on localhost
 #   web.sh test           plays it in Chromium
+#   web.sh bench [--runs N] [--skip-memory]
+#                         measures it in Chromium dressed as a mid-range phone on mobile data
 set -euo pipefail
 # shellcheck source=tools/setup.sh
 source "$(dirname "$(readlink -f "$0")")/setup.sh"
@@ -15,6 +17,10 @@ build web
 if [[ ${1-} == test ]]; then
   require_packages chromium
   exec node --test --test-reporter=tap tests/web/*.test.mjs
+fi
+if [[ ${1-} == bench ]]; then
+  require_packages chromium
+  exec node tests/benchmark/web.mjs "${@:2}"
 fi
 echo "The game is at http://localhost:${2-8000}/"
 exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "${2-8000}"

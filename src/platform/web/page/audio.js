@@ -2,6 +2,7 @@
 // arrived and the player has touched the page, which browsers insist on.
 
 import { download } from "./download.js";
+import { measure } from "./measure.js";
 
 const DECODING_RATE = 44100;
 
@@ -31,6 +32,7 @@ export class Speaker {
   }
 
   playEffect(clip) {
+    measure?.effects.push({ clip, time: performance.now() });
     if (!this.#canPlay(clip)) return;
     const source = new AudioBufferSourceNode(this.#context, { buffer: this.#buffers.get(clip) });
     source.connect(this.#context.destination);

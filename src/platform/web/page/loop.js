@@ -1,6 +1,8 @@
 // Runs the game's frames while something moves, sleeps while nothing does, and stops the game's
 // time while the page is hidden.
 
+import { measure } from "./measure.js";
+
 /** Display frames come a little unevenly; one that is this early is not skipped. */
 const FRAME_SLACK_MS = 3;
 
@@ -17,6 +19,9 @@ export class Loop {
 
   /** Called after every frame. */
   onFrame = () => {};
+  /** Called once, when the first picture is on the screen. */
+  onFirstPicture = () => {};
+  #hasShown = false;
 
   /** After an error the game is in no known state, so it stops for good and tells `onFailure`. */
   constructor(game, painter, onFailure) {
@@ -84,6 +89,7 @@ export class Loop {
     if (this.#game.endFrame() || this.#outOfDate) {
       this.#outOfDate = false;
       const improvement = this.#painter.paint(() => this.#game.draw());
+      if (this.#painter.drew) this.#shown();
       improvement?.then(() => this.redraw(), (error) => this.#fail(error));
     }
     this.onFrame();
@@ -91,6 +97,15 @@ export class Loop {
     const idleMs = 1000 * this.#game.idleSeconds();
     if (idleMs <= frameMs) this.#wake();
     else if (idleMs < Infinity) this.#alarm = setTimeout(() => this.#wake(), idleMs);
+  }
+
+  #shown() {
+    measure?.frames.push(performance.now());
+    if (this.#hasShown) return;
+    this.#hasShown = true;
+    performance.mark("first-picture");
+    if (measure) measure.firstPicture = performance.now();
+    this.onFirstPicture();
   }
 
   #pause() {

@@ -6,6 +6,7 @@ import { installFonts } from "./fonts.js";
 import createProgram from "./game.js";
 import { Glass } from "./glass.js";
 import { Loop } from "./loop.js";
+import { measure } from "./measure.js";
 import { connectMotion } from "./motion.js";
 import { connectMouseAndKeys } from "./mouse.js";
 import { Painter } from "./painter.js";
@@ -30,6 +31,7 @@ async function start() {
   const game = new program.Game({ assets, saveSlot, speaker, painter, locale: window.language });
 
   const loop = new Loop(game, painter, fail);
+  if (measure) measure.programBytes = () => program.HEAP8.length;
   connectTouch(game, loop, glass);
   connectMouseAndKeys(game, loop, glass);
   connectMotion(game, loop);
@@ -41,7 +43,8 @@ async function start() {
     loop.redraw();
   });
   reloadAfterPlayElsewhere();
-  document.body.className = "playing";
+  // The cover stays until there is a picture to take its place.
+  loop.onFirstPicture = () => (document.body.className = "playing");
 }
 
 function fail(error) {

@@ -17,6 +17,8 @@ export class Painter {
   #context;
   #steps = [];
   #loading = new Set();
+  /** Whether the last `paint` changed the screen. */
+  drew = false;
 
   constructor(glass, pictures) {
     this.#glass = glass;
@@ -32,6 +34,7 @@ export class Painter {
   paint(record) {
     this.#steps = [];
     this.#loading.clear();
+    this.drew = false;
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
 
@@ -40,6 +43,7 @@ export class Painter {
     if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
     this.#setDefaults();
     for (const step of this.#steps) step(this.#context);
+    this.drew = true;
     return this.#pictures.endFrame() ? null : Promise.resolve();
   }
 

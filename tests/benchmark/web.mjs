@@ -1,0 +1,393 @@
+// How the site fares on a mid-range phone on mobile data: Chromium at 390x844 and 3x, its processor
+// slowed 4x, its network at 1.6 Mbit/s with 150 ms round trips, the site served gzipped on loopback.
+//
+//   node tests/benchmark/web.mjs [--runs N] [--skip-memory]
+//
+// It prints figures; it checks nothing.
+
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { parseArgs } from "node:util";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+
+const SITE = new URL("../../build/web/site/", import.meta.url);
+const VIEWPORT = { width: 390, height: 844 };
+const PIXEL_RATIO = 3;
+const ROOT = { width: 720, height: 1280 };
+const SLOW_CPU = 4;
+const MOBILE_DATA = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".css": "text/css",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".txt": "text/plain",
+  ".wasm": "application/wasm",
+  ".woff2": "font/woff2",
+  ".mp3": "audio/mpeg",
+  ".png": "image/png",
+};
+/** What a host compresses: text, and the program. Fonts, sounds and PNGs are compressed already. */
+const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".json", ".webmanifest", ".svg", ".txt", ".wasm"]);
+
+/** Points in the game's root coordinates. */
+const PLAY = [360, 860];
+const FIRST_CELL = [110, 330];
+const SKIP = [580, 1200];
+const YES = [360, 768];
+
+// Serving
+
+function serveSite() {
+  const gzipped = new Map();
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, "http://host").pathname.replace(/\/$/, "/index.html");
+    const body = await readFile(new URL(`.${path}`, SITE)).catch(() => null);
+    if (!body) return response.writeHead(404).end();
+    const type = extname(path);
+    const headers = { "content-type": TYPES[type] ?? "application/octet-stream" };
+    // The game's folder is named after its contents, so it never changes under its name.
+    headers["cache-control"] = path.startsWith("/game-") ? "public, max-age=31536000, immutable" : "no-cache";
+    let sent = body;
+    if (COMPRESSED.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+      if (!gzipped.has(path)) gzipped.set(path, gzipSync(body, { level: 9 }));
+      sent = gzipped.get(path);
+      headers["content-encoding"] = "gzip";
+    }
+    response.writeHead(200, { ...headers, "content-length": sent.length }).end(sent);
+  });
+  return new Promise((listening) =>
+    server.listen(0, "127.0.0.1", () => listening({ server, origin: `http://127.0.0.1:${server.address().port}` })),
+  );
+}
+
+// Driving the phone
+
+class Phone {
+  static async open(browser, { cpu = 1, network = null } = {}) {
+    const phone = new Phone();
+    phone.context = await browser.newContext({
+      viewport: VIEWPORT,
+      deviceScaleFactor: PIXEL_RATIO,
+      isMobile: true,
+      hasTouch: true,
+      locale: "en-GB",
+    });
+    phone.page = await phone.context.newPage();
+    await phone.page.addInitScript(() => {
+      window.longTasks = [];
+      new PerformanceObserver((list) => {
+        for (const { startTime, duration } of list.getEntries()) window.longTasks.push({ startTime, duration });
+      }).observe({ type: "longtask", buffered: true });
+    });
+    phone.log = [];
+    phone.page.on("console", (message) => phone.log.push(message.text()));
+    phone.devtools = await phone.context.newCDPSession(phone.page);
+    await phone.devtools.send("Network.enable");
+    await phone.setConditions({ cpu, network });
+    return phone;
+  }
+
+  async setConditions({ cpu = 1, network = null }) {
+    await this.devtools.send("Emulation.setCPUThrottlingRate", { rate: cpu });
+    const conditions = network ?? { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+    await this.devtools.send("Network.emulateNetworkConditions", conditions);
+  }
+
+  evaluate(action, argument) {
+    return this.page.evaluate(action, argument);
+  }
+
+  now() {
+    return this.evaluate(() => performance.now());
+  }
+
+  /** From the root's coordinates to the page's: the root is fitted and centred. */
+  toPage([x, y]) {
+    const scale = Math.min(VIEWPORT.width / ROOT.width, VIEWPORT.height / ROOT.height);
+    const left = (VIEWPORT.width - ROOT.width * scale) / 2;
+    const top = (VIEWPORT.height - ROOT.height * scale) / 2;
+    return { x: left + x * scale, y: top + y * scale };
+  }
+
+  async touch(type, points) {
+    const touchPoints = points.map((point, id) => ({ id, ...this.toPage(point) }));
+    await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
+
+  async tap(point) {
+    await this.touch("touchStart", [point]);
+    await sleep(40);
+    await this.touch("touchEnd", []);
+  }
+
+  /** A quick swipe, which lets a list coast on. */
+  async fling(from, to) {
+    await this.touch("touchStart", [from]);
+    for (let step = 1; step <= 4; step++) {
+      const share = step / 4;
+      await this.touch("touchMove", [[from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share]]);
+      await sleep(16);
+    }
+    await this.touch("touchEnd", []);
+  }
+
+  async until(condition, argument, seconds = 60) {
+    const deadline = Date.now() + 1000 * seconds;
+    while (!(await this.evaluate(condition, argument))) {
+      if (Date.now() > deadline) throw new Error(`timed out waiting for ${condition}`);
+      await sleep(50);
+    }
+  }
+
+  async untilLogged(line, seconds = 60) {
+    const deadline = Date.now() + 1000 * seconds;
+    while (!this.log.includes(line)) {
+      if (Date.now() > deadline) throw new Error(`no "${line}"`);
+      await sleep(50);
+    }
+  }
+
+  /** Waits until no frame has been drawn for `quietMs`, and returns the time of the last one. */
+  async untilAtRest(quietMs = 800) {
+    for (;;) {
+      const { last, now } = await this.evaluate(() => ({ last: window.measure.frames.at(-1) ?? 0, now: performance.now() }));
+      if (now - last >= quietMs) return last;
+      await sleep(100);
+    }
+  }
+
+  /** Runs `action`, then returns the intervals between the frames drawn until all is still. */
+  async animation(action) {
+    const start = await this.now();
+    await action();
+    const end = await this.untilAtRest();
+    const frames = await this.evaluate(([from, to]) => window.measure.frames.filter((time) => time >= from && time <= to), [start, end]);
+    return intervals(frames);
+  }
+
+  async memory() {
+    await this.devtools.send("HeapProfiler.collectGarbage");
+    const { usedSize } = await this.devtools.send("Runtime.getHeapUsage");
+    const program = await this.evaluate(() => window.measure.programBytes?.() ?? 0);
+    return { script: usedSize, program, process: rendererBytes(this.page.context().browser()) };
+  }
+
+  close() {
+    return this.context.close();
+  }
+}
+
+function rendererBytes(browser) {
+  // The renderer of the one page that is open: the newest renderer process of this browser.
+  const pid = browser.rendererPid;
+  if (!pid) return 0;
+  const status = readFileSync(`/proc/${pid}/status`, "utf8");
+  return 1024 * Number(/VmRSS:\s+(\d+)/.exec(status)[1]);
+}
+
+async function findRendererPid(browser) {
+  const session = await browser.newBrowserCDPSession();
+  const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+  const renderers = processInfo.filter((process) => process.type === "renderer");
+  browser.rendererPid = renderers.at(-1)?.id;
+}
+
+// Figures
+
+function intervals(times) {
+  return times.slice(1).map((time, index) => time - times[index]);
+}
+
+function percentile(values, share) {
+  if (values.length === 0) return NaN;
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.ceil(share * sorted.length) - 1)];
+}
+
+const median = (values) => percentile(values, 0.5);
+
+// The measurements
+
+/** A first visit on mobile data: bytes, first picture, the longest task and the entrance. */
+async function firstVisit(browser, origin) {
+  const phone = await Phone.open(browser, { cpu: SLOW_CPU, network: MOBILE_DATA });
+  try {
+    await phone.page.goto(`${origin}/?measure`, { waitUntil: "commit" });
+    await phone.until(() => window.measure?.firstPicture !== null && window.measure !== undefined, undefined, 120);
+    const firstPicture = await phone.evaluate(() => window.measure.firstPicture);
+    const bytes = await phone.evaluate((before) => {
+      const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+      return entries.filter((entry) => entry.responseEnd <= before).reduce((sum, entry) => sum + entry.transferSize, 0);
+    }, firstPicture);
+    const rest = await phone.untilAtRest();
+    const entrance = intervals(await phone.evaluate((from) => window.measure.frames.filter((time) => time >= from), firstPicture));
+    const longest = await phone.evaluate(
+      (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
+      rest,
+    );
+    return { bytes, firstPicture, longest, entrance };
+  } finally {
+    await phone.close();
+  }
+}
+
+/** A first visit on mobile data: when Play, tapped again and again from the first picture, answers. */
+async function playAnswers(browser, origin) {
+  const phone = await Phone.open(browser, { cpu: SLOW_CPU, network: MOBILE_DATA });
+  try {
+    await phone.page.goto(`${origin}/?measure`, { waitUntil: "commit" });
+    await phone.until(() => window.measure?.firstPicture !== null && window.measure !== undefined, undefined, 120);
+    const answered = () => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time;
+    for (let tries = 0; tries < 200 && !(await phone.evaluate(answered)); tries++) {
+      await phone.tap(PLAY);
+      await sleep(60);
+    }
+    return await phone.evaluate(answered);
+  } finally {
+    await phone.close();
+  }
+}
+
+/** The animations, on a phone whose site has arrived. */
+async function animations(browser, origin, cpu) {
+  const phone = await Phone.open(browser, { cpu });
+  try {
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(() => window.measure?.firstPicture > 0);
+    const firstPicture = await phone.evaluate(() => window.measure.firstPicture);
+    await phone.untilAtRest();
+    const figures = {};
+    figures["start page entrance"] = intervals(await phone.evaluate((from) => window.measure.frames.filter((time) => time >= from), firstPicture));
+    figures["start to levels"] = await phone.animation(() => phone.tap(PLAY));
+    figures["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
+    await phone.animation(() => phone.fling([360, 500], [360, 1100]));
+    figures["levels to level 1"] = await phone.animation(() => phone.tap(FIRST_CELL));
+    figures["win panel"] = await phone.animation(async () => {
+      await phone.touch("touchStart", [[250, 950]]);
+      for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y]]).then(() => sleep(30));
+      await sleep(250);
+      await phone.touch("touchEnd", []);
+      await phone.tap([282, 892]);
+    });
+    return figures;
+  } finally {
+    await phone.close();
+  }
+}
+
+/** Memory after every level has been opened once, and after a hundred more openings. */
+async function memory(browser, origin) {
+  const phone = await Phone.open(browser);
+  try {
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(() => window.measure?.firstPicture > 0);
+    // Every level passed, so that skipping is free.
+    await phone.evaluate(() => {
+      const key = "think-sideways.save";
+      const save = JSON.parse(localStorage.getItem(key));
+      const levels = JSON.parse(save.LevelStatePrefs);
+      save.LevelStatePrefs = JSON.stringify(levels.map((level) => ({ ...level, state: 2 })));
+      localStorage.setItem(key, JSON.stringify(save));
+    });
+    await phone.page.reload();
+    await phone.until(() => window.measure?.firstPicture > 0);
+    await findRendererPid(browser);
+    await phone.untilAtRest();
+    const openings = async (count, first) => {
+      for (let opened = 0; opened < count; opened++) {
+        const level = first + opened;
+        phone.log = [];
+        if (opened === 0) {
+          await phone.tap(PLAY);
+          await phone.untilAtRest();
+          await phone.tap(FIRST_CELL);
+        } else {
+          await phone.tap(SKIP);
+          await phone.untilAtRest(300);
+          await phone.tap(YES);
+        }
+        await phone.untilLogged(`analytics: level started ${((level - 1) % 100) + 1}`);
+        await phone.untilAtRest(300);
+      }
+    };
+    const before = await phone.memory();
+    await openings(100, 1);
+    const afterAll = await phone.memory();
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(() => window.measure?.firstPicture > 0);
+    await phone.untilAtRest();
+    await openings(100, 1);
+    const afterMore = await phone.memory();
+    return { before, afterAll, afterMore };
+  } finally {
+    await phone.close();
+  }
+}
+
+// Printing
+
+const ms = (value) => `${Math.round(value)} ms`;
+const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
+
+function frameFigures(runs) {
+  const names = Object.keys(runs[0]);
+  return names.map((name) => {
+    const perRun = runs.map((figures) => figures[name]);
+    const cell = (pick) => perRun.map((values) => ms(pick(values))).join(", ");
+    return `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell((values) => percentile(values, 0.95))} · frames ${perRun.map((values) => values.length + 1).join(", ")}`;
+  });
+}
+
+async function main() {
+  const { values: options } = parseArgs({ options: { runs: { type: "string", default: "3" }, "skip-memory": { type: "boolean" } } });
+  const runs = Number(options.runs);
+  const { server, origin } = await serveSite();
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  const browser = await chromium.launch({ executablePath, args: ["--disable-gpu"] });
+  try {
+    const visits = [];
+    const answers = [];
+    const frames = { 1: [], [SLOW_CPU]: [] };
+    for (let run = 0; run < runs; run++) {
+      visits.push(await firstVisit(browser, origin));
+      answers.push(await playAnswers(browser, origin));
+      for (const cpu of [1, SLOW_CPU]) frames[cpu].push(await animations(browser, origin, cpu));
+    }
+    const each = (pick, format) => visits.map((visit) => format(pick(visit))).join(", ");
+    console.log(`First visit, ${SLOW_CPU}x slower processor, mobile data, gzipped, ${runs} runs:`);
+    console.log(`  bytes before the first picture  ${each((visit) => visit.bytes, (bytes) => `${Math.round(bytes / 1000)} kB`)}`);
+    console.log(`  first picture                   ${each((visit) => visit.firstPicture, ms)} (median ${ms(median(visits.map((visit) => visit.firstPicture)))})`);
+    console.log(`  Play answers                    ${answers.map(ms).join(", ")} (median ${ms(median(answers))})`);
+    console.log(`  longest task until at rest      ${each((visit) => visit.longest, ms)}`);
+    for (const cpu of [1, SLOW_CPU]) {
+      console.log(`Frame intervals, ${cpu}x slower processor (start page entrance from the first visit at ${SLOW_CPU}x):`);
+      const entrance = cpu === SLOW_CPU ? [{ "start page entrance (first visit)": visits[0].entrance }] : [];
+      for (const line of frameFigures(frames[cpu])) console.log(line);
+      if (entrance.length) for (const line of frameFigures(visits.map((visit) => ({ "entrance, first visit": visit.entrance })))) console.log(line);
+    }
+    if (!options["skip-memory"]) {
+      const { before, afterAll, afterMore } = await memory(browser, origin);
+      const line = (name, figures) =>
+        console.log(`  ${name.padEnd(30)} script ${mb(figures.script)} · program ${mb(figures.program)} · renderer ${mb(figures.process)}`);
+      console.log("Memory, after a garbage collection:");
+      line("at the start page", before);
+      line("after all hundred levels", afterAll);
+      line("after a hundred more openings", afterMore);
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+await main();
