@@ -3,6 +3,7 @@
 
 import argparse
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -12,6 +13,38 @@ from packages.objects import Expander
 
 PROJECT = Path(__file__).resolve().parent.parent
 STOCK_PICTURES = PROJECT / "node_modules/@iconify-json/noto/icons.json"
+LEVEL_FILE = re.compile(r"Level\d{3}")
+
+
+def compact(value):
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
+
+
+def package_files(package, language, items):
+    """The package's file, and one for each level in it, which the game reads when it first needs it.
+
+    A phone fetches a level's file and pictures only when the level is about to be played, so the
+    start reads no more than the screens around the levels.
+    """
+    folder = f"assets/packages/{language}/{package}"
+    shared, parts = [], {}
+    for (owner, _), item in items.items():
+        if owner != package:
+            continue
+        stem = item.source.file.stem
+        if LEVEL_FILE.fullmatch(stem):
+            parts.setdefault(stem, []).append(item)
+        else:
+            shared.append(item)
+    files = {}
+    index = []
+    for stem, part in sorted(parts.items()):
+        path = f"packages/{language}/{package}/{stem}.json"
+        files[f"assets/{path}"] = compact({"name": package, "items": [item.data() for item in part]})
+        index.append({"file": path, "items": [[item.source.name, item.source.url] for item in part]})
+    shared_data = [item.data() for item in shared]
+    files[f"{folder}.json"] = compact({"name": package, "items": shared_data, "parts": index})
+    return files
 
 
 def expand(assets):
@@ -23,9 +56,7 @@ def expand(assets):
         expander = Expander(theme, sources, art.exists)
         pictures |= expander.pictures
         for package in theme.package_ids:
-            items = [item.data() for key, item in expander.items.items() if key[0] == package]
-            files[f"assets/packages/{language}/{package}.json"] = json.dumps(
-                {"name": package, "items": items}, ensure_ascii=False, separators=(",", ":"))
+            files.update(package_files(package, language, expander.items))
 
     for path, text in classes.files(theme.package_ids, list(expander.items.values())).items():
         files[f"include/{path}"] = text
@@ -39,7 +70,7 @@ def expand(assets):
 
 def write(files, folder):
     """Leaves unchanged files alone, so that only what changed is compiled again."""
-    for stale in (folder / "assets/art").rglob("*.svg"):
+    for stale in [*(folder / "assets/art").rglob("*.svg"), *(folder / "assets/packages").rglob("*.json")]:
         if stale.relative_to(folder).as_posix() not in files:
             stale.unlink()
     for name, text in files.items():

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,13 @@ class Assets {
   virtual bool exists(const std::string& path) const = 0;
   /// Throws DataError when there is no such file.
   virtual std::string read(const std::string& path) const = 0;
+  /// Whether the files of `group` can all be read now. A front end that fetches files only as they
+  /// are needed starts on the group if not, and runs `onReady` once, when it has come. A group
+  /// that it does not know is ready.
+  virtual bool prepare(const std::string& group, std::function<void()> onReady) {
+    (void)group, (void)onReady;
+    return true;
+  }
 };
 
 /// The one place where the stored settings are kept between runs.

@@ -22,6 +22,12 @@ class ScreenTest : public ShellTest {
     tap("frame.n146.n127.n134");
   }
 
+  static bool loadingIsShown() {
+    const auto& screens = toolkit::stage().root().children();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const auto& screen) { return screen->name() == "LoadingLayer"; });
+  }
+
   static std::string textOf(const std::string& path) {
     return headless::findObject(path).as<toolkit::TextField>()->text();
   }
@@ -68,6 +74,23 @@ TEST_F(ScreenTest, NextAfterTheLastLevelLeadsToMoreGames) {
   tap("main.n133.n5[1].n14");
   EXPECT_THAT(session.system.openedUrls, ElementsAre("https://example.com/store/developer"));
   EXPECT_THAT(session.audio.effects, IsEmpty());
+}
+
+TEST_F(ScreenTest, ALevelWhoseArtIsOnItsWayWaitsUnderTheLoadingPopUp) {
+  session.assets.late = {"Level10/Level2"};
+  open(1);
+  tap("frame.n137");
+  tap("top.n127.n140");
+  session.wait(3);
+  EXPECT_EQ(textOf("frame.n140"), "1");
+  EXPECT_TRUE(loadingIsShown());
+  EXPECT_THAT(takeLog("analytics: level "), ElementsAre("failed 1"));
+
+  session.assets.arrive("Level10/Level2");
+  session.settle();
+  EXPECT_EQ(textOf("frame.n140"), "2");
+  EXPECT_FALSE(loadingIsShown());
+  EXPECT_THAT(takeLog("analytics: level "), ElementsAre("started 2"));
 }
 
 TEST_F(ScreenTest, ATaskOpensWhenItsLevelIsReachedAndPaysOnce) {

@@ -1,3 +1,4 @@
+#include "engine/Json.h"
 #include "tests/toolkit/Bench.h"
 
 namespace toolkit {
@@ -66,6 +67,30 @@ TEST_F(ObjectTest, AMalformedPackageIsRefusedWithItsPlace) {
     EXPECT_THAT([&] { stage.packages.addPackage("Bad"); },
                 testing::ThrowsMessage<engine::DataError>(testing::StartsWith(bad.second)));
   }
+}
+
+TEST_F(ObjectTest, APartIsReadWhenOneOfItsItemsIsFirstBuilt) {
+  // The bench's items again, moved to a part of their own.
+  engine::Json whole = engine::parseJson(world.files["Bench"], "Bench");
+  engine::Json names = engine::Json::array();
+  for (const auto& item : whole["items"]) names.push_back({item["name"], item["url"]});
+  const engine::Json index = {{"name", "Split"},
+                              {"items", engine::Json::array()},
+                              {"parts", {{{"file", "Split/part"}, {"items", names}}}}};
+  world.files["Split"] = index.dump();
+
+  Library library;
+  library.addPackage("Split");
+  EXPECT_TRUE(library.hasItem("Split", "Table"));
+  EXPECT_ANY_THROW(library.createObject("Split", "Table"));  // The part is not there yet.
+
+  world.files["Split/part"] = R"({"name": "Split", "items": []})";
+  EXPECT_THAT([&] { library.createObject("Split", "Table"); },
+              testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("lacks the item")));
+
+  whole["name"] = "Split";
+  world.files["Split/part"] = whole.dump();
+  EXPECT_EQ(library.createObject("Split", "Table")->children().size(), table->children().size());
 }
 
 }  // namespace

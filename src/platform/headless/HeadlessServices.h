@@ -1,13 +1,37 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/Services.h"
+#include "platform/native/FolderAssets.h"
 
 // The outside world of a game under test. Everything in it is there to be read and changed.
 namespace headless {
+
+/// A folder whose groups are all at hand, but for those said to be on their way.
+struct ArrivingAssets : platform::FolderAssets {
+  using FolderAssets::FolderAssets;
+
+  bool prepare(const std::string& group, std::function<void()> onReady) override {
+    if (!late.count(group)) return true;
+    waiting[group].push_back(std::move(onReady));
+    return false;
+  }
+
+  /// Lets the group come, and tells whoever waits for it.
+  void arrive(const std::string& group) {
+    late.erase(group);
+    for (auto& onReady : std::exchange(waiting[group], {})) onReady();
+  }
+
+  std::set<std::string> late;
+  std::map<std::string, std::vector<std::function<void()>>> waiting;
+};
 
 struct MemorySaveSlot : engine::SaveSlot {
   std::optional<std::string> read() override { return saved; }

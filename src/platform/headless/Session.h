@@ -64,7 +64,7 @@ class Session {
   /// How often the level that was opened last has reported its finish since.
   int finishes() const;
 
-  platform::FolderAssets assets;
+  ArrivingAssets assets;
   MemorySaveSlot saveSlot;
   RecordedAudio audio;
   VirtualSystem system;

@@ -145,9 +145,17 @@ struct ItemDef {
   std::vector<TransitionDef> transitions;
 };
 
+/// Items kept in a file of their own, which is read when one of them is first needed.
+struct PartDef {
+  std::string file;
+  /// Each item's name and URL.
+  std::vector<std::pair<std::string, std::string>> items;
+};
+
 struct PackageDef {
   std::string name;
   std::vector<ItemDef> items;
+  std::vector<PartDef> parts;
 };
 
 }  // namespace toolkit

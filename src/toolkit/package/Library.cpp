@@ -41,8 +41,19 @@ Library::~Library() {
 
 void Library::addPackage(const std::string& path) {
   const PackageDef& package = readPackage(engine::current().assets.read(path), path);
+  addItems(package);
+  for (const PartDef& part : package.parts) {
+    for (const auto& [name, url] : part.items) {
+      partFilesByUrl_[url] = part.file;
+      urlsByName_[package.name + "/" + name] = url;
+    }
+  }
+}
+
+void Library::addItems(const PackageDef& package) {
   for (const ItemDef& item : package.items) {
     itemsByUrl_[item.self.itemUrl] = &item;
+    partFilesByUrl_.erase(item.self.itemUrl);
     urlsByName_[package.name + "/" + item.self.name] = item.self.itemUrl;
   }
 }
@@ -51,16 +62,25 @@ bool Library::hasItem(const std::string& package, const std::string& item) const
   return urlsByName_.count(package + "/" + item) > 0;
 }
 
+bool Library::prepare(const std::string& package, const std::string& item,
+                      std::function<void()> onReady) {
+  return engine::current().assets.prepare(package + "/" + item, std::move(onReady));
+}
+
 std::vector<std::string> Library::itemUrls() const {
   std::vector<std::string> urls;
-  for (const auto& entry : itemsByUrl_) urls.push_back(entry.first);
+  for (const auto& entry : urlsByName_) urls.push_back(entry.second);
   return urls;
 }
 
-const ItemDef& Library::itemAt(const std::string& url) const {
-  const auto found = itemsByUrl_.find(url);
-  if (found == itemsByUrl_.end()) throw engine::DataError(url + ": no package has this item");
-  return *found->second;
+const ItemDef& Library::itemAt(const std::string& url) {
+  if (const auto found = itemsByUrl_.find(url); found != itemsByUrl_.end()) return *found->second;
+  const auto part = partFilesByUrl_.find(url);
+  if (part == partFilesByUrl_.end()) throw engine::DataError(url + ": no package has this item");
+  const std::string file = part->second;
+  addItems(readPackage(engine::current().assets.read(file), file));
+  if (!itemsByUrl_.count(url)) throw engine::DataError(file + ": lacks the item " + url);
+  return *itemsByUrl_.at(url);
 }
 
 Ref<Component> Library::createObject(const std::string& package, const std::string& item) {

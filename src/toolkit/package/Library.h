@@ -21,12 +21,15 @@ class Library {
  public:
   ~Library();
 
-  /// `path` is an asset, such as "packages/en/Components.json".
+  /// `path` is an asset, such as "packages/en/Components.json". The package's parts are read
+  /// when one of their items is first built.
   void addPackage(const std::string& path);
   void setFactory(const std::string& url, Factory factory) { factories_[url] = factory; }
   int factoryCount() const { return static_cast<int>(factories_.size()); }
 
   bool hasItem(const std::string& package, const std::string& item) const;
+  /// Whether the item, its parts and its pictures are at hand, as the assets' `prepare`.
+  bool prepare(const std::string& package, const std::string& item, std::function<void()> onReady);
   std::vector<std::string> itemUrls() const;
 
   Ref<Component> createObject(const std::string& package, const std::string& item);
@@ -34,9 +37,12 @@ class Library {
   Ref<Object> build(const ObjectDef& definition);
 
  private:
-  const ItemDef& itemAt(const std::string& url) const;
+  const ItemDef& itemAt(const std::string& url);
+  void addItems(const PackageDef& package);
 
   std::map<std::string, const ItemDef*> itemsByUrl_;
+  /// The file of each item that has not been read yet.
+  std::map<std::string, std::string> partFilesByUrl_;
   std::map<std::string, std::string> urlsByName_;  ///< By "package/item".
   std::map<std::string, Factory> factories_;
 };

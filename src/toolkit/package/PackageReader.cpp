@@ -227,6 +227,17 @@ const PackageDef& readPackage(const std::string& text, const std::string& file) 
   PackageDef package;
   read(reader["name"], package.name);
   read(reader["items"], package.items);
+  if (reader.has("parts")) {
+    for (const JsonReader& part : reader["parts"].elements()) {
+      PartDef& kept = package.parts.emplace_back();
+      read(part["file"], kept.file);
+      for (const JsonReader& item : part["items"].elements()) {
+        const std::vector<JsonReader> pair = item.elements();
+        if (pair.size() != 2) item.fail("expected an item's name and URL");
+        kept.items.emplace_back(pair[0].text(), pair[1].text());
+      }
+    }
+  }
   return packages[key] = std::move(package);
 }
 

@@ -5,9 +5,13 @@
 namespace UIQuorvex {
 
 void UI_LoadingLayer::ShowAndRemove(float t) {
+  ShowAboveAll();
+  after(t, [this] { RemoveUI(); });
+}
+
+void UI_LoadingLayer::ShowAboveAll() {
   setSortingOrder(kAboveEverything);
   ShowUI();
-  after(t, [this] { RemoveUI(); });
 }
 
 EXPORT_ITEM_CLASS(UI_LoadingLayer);

@@ -9,6 +9,8 @@ class UI_LoadingLayer : public generated::LoadingLayer {
  public:
   /// Shows for `t` seconds.
   void ShowAndRemove(float t);
+  /// Shows until it is removed.
+  void ShowAboveAll();
 };
 
 }  // namespace UIQuorvex

@@ -1,11 +1,14 @@
 #include "ui/pages/SelectLevelLayer.h"
 
+#include <memory>
+
 #include "app/AppConfig.h"
 #include "app/CheckPhoneRotation.h"
 #include "app/Language.h"
 #include "bridges/analyticsController.h"
 #include "ui/Buttons.h"
 #include "ui/LayerHelper.h"
+#include "ui/dialogs/LoadingLayer.h"
 #include "ui/dialogs/noticepop.h"
 #include "ui/frame/LevelBaseLayer.h"
 #include "ui/pages/MainLayer.h"
@@ -16,9 +19,16 @@ using app::AppConfig;
 
 namespace {
 
+const char* packageOf(int level) {
+  return level <= 10 ? "Level10" : "UIQuorvex";
+}
+
+std::string itemOf(int level) {
+  return "Level" + std::to_string(level);
+}
+
 toolkit::Ref<toolkit::Component> buildLevel(int level) {
-  const char* const package = level <= 10 ? "Level10" : "UIQuorvex";
-  return toolkit::stage().packages.createObject(package, "Level" + std::to_string(level));
+  return toolkit::stage().packages.createObject(packageOf(level), itemOf(level));
 }
 
 }  // namespace
@@ -63,6 +73,24 @@ void UI_SelectLevelLayer::onClickItem(const toolkit::Event& context) {
 }
 
 void UI_SelectLevelLayer::StartCurrentLevel() {
+  // On a phone a level's art may still be on its way. It never shows without it: the loading
+  // pop-up covers the screen until it has come.
+  const int number = AppConfig::currentSelectedLevel;
+  const auto loading = std::make_shared<toolkit::Ref<UI_LoadingLayer>>();
+  const auto whenReady = [number, loading] {
+    if (*loading) (*loading)->RemoveUI();
+    AppConfig::currentSelectedLevel = number;
+    startLevel();
+  };
+  if (toolkit::stage().packages.prepare(packageOf(number), itemOf(number), whenReady)) {
+    startLevel();
+    return;
+  }
+  *loading = UI_LoadingLayer::CreateInstance();
+  (*loading)->ShowAboveAll();
+}
+
+void UI_SelectLevelLayer::startLevel() {
   const int number = AppConfig::currentSelectedLevel;
   if (const auto shown = UI_LevelBaseLayer::shown()) shown->RemoveUI();
   app::CheckPhoneRotation::Instance->Init();

@@ -17,6 +17,7 @@ class UI_SelectLevelLayer : public generated::SelectLevelLayer, public ShowsKeys
   static void StartCurrentLevel();
 
  private:
+  static void startLevel();
   static void RenderListItem(int index, toolkit::Object& obj);
   void onClickItem(const toolkit::Event& context);
 };
