@@ -11,7 +11,7 @@ import shutil
 from pathlib import Path
 from string import Template
 
-from website import audio, fonts, licences
+from website import audio, bundles, fonts, licences
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 PAGE = SOURCES / "platform/web/page"
@@ -21,14 +21,10 @@ def compact(value):
     return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
-def read_text_assets(asset_dir):
-    """The text of every JSON file and picture, by its path."""
-    assets = {}
-    for path in sorted([*asset_dir.rglob("*.json"), *asset_dir.rglob("*.svg")]):
-        text = path.read_text("utf-8")
-        is_json = path.suffix == ".json"
-        assets[path.relative_to(asset_dir).as_posix()] = compact(json.loads(text)) if is_json else text
-    return assets
+def read_texts(asset_dir):
+    """Every text that the game can show, so that the fonts keep what it needs."""
+    texts = [path.read_text("utf-8") for path in asset_dir.rglob("*.json")]
+    return texts + [path.read_text("utf-8") for kind in ("*.cpp", "*.h") for path in SOURCES.rglob(kind)]
 
 
 def write_game(asset_dir, program, folder):
@@ -36,18 +32,27 @@ def write_game(asset_dir, program, folder):
     shutil.copy(program, folder / "game.js")
     shutil.copy(program.with_suffix(".wasm"), folder / "game.wasm")
 
-    assets = read_text_assets(asset_dir)
-    (folder / "assets.json").write_text(compact(assets), "utf-8")
-    code = [path.read_text("utf-8") for kind in ("*.cpp", "*.h") for path in SOURCES.rglob(kind)]
-    font_files = fonts.write_subsets(asset_dir / "fonts", [*assets.values(), *code], folder)
-    music_clip = json.loads(assets["scene.json"])["musicClip"]
+    bundle_index = bundles.write(asset_dir, folder)
+    font_files = fonts.write_subsets(asset_dir / "fonts", read_texts(asset_dir), folder)
+    scene = json.loads((asset_dir / "scene.json").read_text("utf-8"))
 
-    needed_to_start = ["game.wasm", "assets.json", *font_files]
+    to_start = ["game.wasm", *font_files, *(bundle["start"] for bundle in bundle_index.values())]
     contents = {
-        "sizes": {name: (folder / name).stat().st_size for name in needed_to_start},
-        "sounds": audio.write_clips(asset_dir / "sounds", music_clip, folder / "sounds"),
+        "sizes": {name: (folder / name).stat().st_size for name in to_start},
+        "language": scene["language"],
+        "fonts": font_files,
+        "bundles": bundle_index,
+        "sounds": audio.write_clips(asset_dir / "sounds", scene["musicClip"], folder / "sounds"),
     }
     (folder / "contents.json").write_text(compact(contents))
+
+
+def preloads(folder):
+    """What the page asks for as soon as it arrives, rather than one file after another."""
+    links = [f'<link rel="modulepreload" href="{folder.name}/{path.name}" />' for path in sorted(folder.glob("*.js"))]
+    for name in ("contents.json", "game.wasm"):
+        links.append(f'<link rel="preload" href="{folder.name}/{name}" as="fetch" crossorigin />')
+    return "\n    ".join(links)
 
 
 def fingerprint(folder):
@@ -69,7 +74,9 @@ def main():
     write_game(args.assets, args.program, folder)
     # Named after its contents, so that no browser mixes cached files of two versions.
     folder = folder.rename(args.out / f"game-{fingerprint(folder)}")
-    page = Template((PAGE / "index.html").read_text("utf-8")).substitute(folder=folder.name)
+    template = Template((PAGE / "index.html").read_text("utf-8"))
+    language = json.loads((folder / "contents.json").read_text())["language"]
+    page = template.substitute(folder=folder.name, preloads=preloads(folder), language=language)
     (args.out / "index.html").write_text(page, "utf-8")
     (args.out / "licences.txt").write_text(licences.notices(), "utf-8")
 

@@ -47,7 +47,7 @@ const YES = [360, 768];
 
 // Serving
 
-function serveSite() {
+export function serveSite() {
   const gzipped = new Map();
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, "http://host").pathname.replace(/\/$/, "/index.html");
@@ -390,4 +390,4 @@ async function main() {
   }
 }
 
-await main();
+if (import.meta.url === `file://${process.argv[1]}`) await main();

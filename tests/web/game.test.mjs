@@ -9,7 +9,8 @@ const START_BUTTON = [360, 860];
 const FIRST_CELL = [110, 330];
 
 const readJson = (path) => JSON.parse(readFileSync(new URL(path, BUILD)));
-const items = ["UIQuorvex", "Level10"].flatMap((name) => readJson(`assets/packages/en/${name}.json`).items);
+const packages = ["UIQuorvex", "Level10"].map((name) => readJson(`assets/packages/en/${name}.json`));
+const items = packages.flatMap(({ items, parts }) => [...items, ...parts.flatMap((part) => readJson(`assets/${part.file}`).items)]);
 
 /** For each kind of input, a level and its solution. `at` gives where a child starts. */
 const SOLUTIONS = {
@@ -66,7 +67,7 @@ after(() => site.stop());
 
 /** Serves the game with every level open, and `level` in the grid's first cell. */
 const startingWith = (level) => (page) =>
-  page.route("**/assets.json", async (route) => {
+  page.route("**/bundles/en/start.json", async (route) => {
     const assets = await (await route.fetch()).json();
     const order = JSON.parse(assets["tables/LevelIndexProperty.json"]);
     [order[level - 1].levelname, order[0].levelname] = [1, level];

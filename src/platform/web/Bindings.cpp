@@ -48,6 +48,7 @@ EMSCRIPTEN_BINDINGS(game) {
   emscripten::class_<WebGame>("Game")
       .constructor(&start, emscripten::allow_raw_pointers())
       .function("advance", exposed<&WebGame::advance>)
+      .function("assetsArrived", exposed<&WebGame::assetsArrived>)
       .function("endFrame", exposed<&WebGame::endFrame>)
       .function("draw", exposed<&WebGame::draw>)
       .function("idleSeconds", &WebGame::idleSeconds)

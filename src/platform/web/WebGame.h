@@ -13,10 +13,11 @@ namespace platform {
 /// The game as the page's scripts see it. Points are in the canvas's pixels.
 class WebGame {
  public:
-  /// `page` has the members assets, saveSlot, speaker, painter and locale.
+  /// `page` has the members assets, bundles, saveSlot, speaker, painter and locale.
   explicit WebGame(const emscripten::val& page);
 
   void advance(double seconds);
+  void assetsArrived(const std::string& group) { services_.arrived(group); }
   bool endFrame() { return game_.endFrame(); }
   void draw();
   double idleSeconds() const { return emulator_.wantsFrames() ? 0 : game_.idleSeconds(); }

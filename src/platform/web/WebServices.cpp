@@ -13,7 +13,10 @@ std::int64_t unixMilliseconds() {
 }  // namespace
 
 WebServices::WebServices(const val& page)
-    : assets_(page["assets"]), saveSlot_(page["saveSlot"]), speaker_(page["speaker"]) {}
+    : assets_(page["assets"]),
+      bundles_(page["bundles"]),
+      saveSlot_(page["saveSlot"]),
+      speaker_(page["speaker"]) {}
 
 bool WebServices::exists(const std::string& path) const {
   return assets_[path].isString();
@@ -22,6 +25,20 @@ bool WebServices::exists(const std::string& path) const {
 std::string WebServices::read(const std::string& path) const {
   if (!exists(path)) throw engine::DataError(path + ": no such file");
   return assets_[path].as<std::string>();
+}
+
+bool WebServices::prepare(const std::string& group, std::function<void()> onReady) {
+  if (bundles_.call<bool>("prepare", group)) return true;
+  waiting_[group].push_back(std::move(onReady));
+  return false;
+}
+
+void WebServices::arrived(const std::string& group) {
+  const auto found = waiting_.find(group);
+  if (found == waiting_.end()) return;
+  const auto callbacks = std::move(found->second);
+  waiting_.erase(found);
+  for (const auto& onReady : callbacks) onReady();
 }
 
 std::optional<std::string> WebServices::read() {

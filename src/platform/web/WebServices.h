@@ -2,6 +2,10 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "engine/Services.h"
 
 namespace platform {
@@ -12,10 +16,13 @@ class WebServices : engine::Assets, engine::SaveSlot, engine::Audio, engine::Sys
   explicit WebServices(const emscripten::val& page);
 
   engine::Services all() { return {*this, *this, *this, *this}; }
+  /// The page has fetched the group that `prepare` asked for.
+  void arrived(const std::string& group);
 
  private:
   bool exists(const std::string& path) const override;
   std::string read(const std::string& path) const override;
+  bool prepare(const std::string& group, std::function<void()> onReady) override;
 
   std::optional<std::string> read() override;
   bool write(const std::string& text) override;
@@ -31,6 +38,8 @@ class WebServices : engine::Assets, engine::SaveSlot, engine::Audio, engine::Sys
   std::uint32_t tickCount() const override;
 
   emscripten::val assets_;
+  emscripten::val bundles_;
+  std::map<std::string, std::vector<std::function<void()>>> waiting_;
   emscripten::val saveSlot_;
   emscripten::val speaker_;
 };

@@ -16,11 +16,11 @@ export class Speaker {
   #musicPosition = 0;
 
   /** `loops` gives the `start` and `length`, in seconds, of the part of a clip that repeats. */
+  #clips;
+
   constructor({ clips, loops }) {
+    this.#clips = clips;
     this.#loops = loops;
-    for (const clip of clips) {
-      this.#load(clip).catch((error) => console.warn(`Playing without "${clip}":`, error));
-    }
     // Listening stays on, because a phone call or a locked screen may stop the sound again.
     for (const type of ["pointerup", "touchend", "keydown"]) {
       addEventListener(type, () => this.#unlock(), { capture: true });
@@ -50,6 +50,22 @@ export class Speaker {
     this.#music.source.stop();
     this.#musicPosition += this.#context.currentTime - this.#music.startedAt;
     this.#music = null;
+  }
+
+  /** The clips other than the music, which the game plays once each. */
+  loadEffects() {
+    return this.#loadAll(this.#clips.filter((clip) => !(clip in this.#loops)));
+  }
+
+  loadMusic() {
+    return this.#loadAll(this.#clips.filter((clip) => clip in this.#loops));
+  }
+
+  #loadAll(clips) {
+    const loading = clips.map((clip) =>
+      this.#load(clip).catch((error) => console.warn(`Playing without "${clip}":`, error)),
+    );
+    return Promise.all(loading);
   }
 
   async #load(clip) {

@@ -10,22 +10,33 @@ export async function downloadJson(name) {
   return (await request(name)).json();
 }
 
-/** Resolves to an ArrayBuffer. `onBytes` is told the size of each piece as it arrives. */
-export async function download(name, onBytes = () => {}) {
-  const reader = (await request(name)).body.getReader();
-  const pieces = [];
-  for (let piece = await reader.read(); !piece.done; piece = await reader.read()) {
-    pieces.push(piece.value);
-    onBytes(piece.value.length);
-  }
-  return new Blob(pieces).arrayBuffer();
+/** A response whose body tells `onBytes` the size of each piece as it arrives. */
+export async function countedResponse(name, onBytes, type) {
+  const counter = new TransformStream({
+    transform(piece, controller) {
+      onBytes(piece.length);
+      controller.enqueue(piece);
+    },
+  });
+  const response = await request(name);
+  return new Response(response.body.pipeThrough(counter), { headers: { "content-type": type } });
 }
 
-/** Downloads the files of `sizes` (name to bytes), reporting progress from 0 to 1. */
-export async function downloadAll(sizes, onProgress) {
-  const total = Object.values(sizes).reduce((sum, size) => sum + size);
-  let received = 0;
-  const count = (bytes) => onProgress((received += bytes) / total);
-  const entries = Object.keys(sizes).map(async (name) => [name, await download(name, count)]);
-  return Object.fromEntries(await Promise.all(entries));
+/** Resolves to an ArrayBuffer. */
+export async function download(name, onBytes = () => {}) {
+  return (await countedResponse(name, onBytes, "application/octet-stream")).arrayBuffer();
+}
+
+/** Adds up what has arrived of `sizes` (name to bytes), and reports it as a share from 0 to 1. */
+export class Progress {
+  #total;
+  #received = 0;
+  #onProgress;
+
+  constructor(sizes, onProgress) {
+    this.#total = Object.values(sizes).reduce((sum, size) => sum + size, 0);
+    this.#onProgress = onProgress;
+  }
+
+  count = (bytes) => this.#onProgress(Math.min(1, (this.#received += bytes) / this.#total));
 }

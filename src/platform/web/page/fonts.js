@@ -1,16 +1,23 @@
 // The game's typeface: a Latin font, and a Chinese one for what that lacks.
 
 // Text is set in bold. The Chinese font has no such weight, so the browser emboldens it.
-const FONTS = [
-  { family: "GameLatin", file: "latin.woff2", weight: "bold" },
-  { family: "GameChinese", file: "chinese.woff2", weight: "normal" },
-];
+const FONTS = {
+  "latin.woff2": { family: "GameLatin", weight: "bold" },
+  "chinese.woff2": { family: "GameChinese", weight: "normal" },
+};
 
 /** The player may type characters that the game's own fonts were not cut for. */
-export const FONT_FAMILIES = [...FONTS.map((font) => font.family), "sans-serif"].join(", ");
+export const FONT_FAMILIES = [...Object.values(FONTS).map((font) => font.family), "sans-serif"].join(", ");
 
+/** The files that a language's texts need. The Latin font has the digits and the punctuation. */
+export function fontsFor(language) {
+  return language === "zh" ? Object.keys(FONTS) : ["latin.woff2"];
+}
+
+/** `files` maps a font's file name to its bytes. */
 export async function installFonts(files) {
-  for (const { family, file, weight } of FONTS) {
-    document.fonts.add(await new FontFace(family, files[file], { weight }).load());
+  for (const [file, bytes] of Object.entries(files)) {
+    const { family, weight } = FONTS[file];
+    document.fonts.add(await new FontFace(family, bytes, { weight }).load());
   }
 }

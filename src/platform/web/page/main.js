@@ -1,8 +1,12 @@
 // Loads the game and connects it to the page. `language` and `showFailure` are index.html's.
+//
+// Only what the start page needs comes before the first picture, in the player's language. The
+// rest follows in the background, and a level that is wanted sooner is fetched first.
 
 import { Speaker } from "./audio.js";
-import { downloadAll, downloadJson } from "./download.js";
-import { installFonts } from "./fonts.js";
+import { Bundles } from "./bundles.js";
+import { countedResponse, download, downloadJson, Progress } from "./download.js";
+import { fontsFor, installFonts } from "./fonts.js";
 import createProgram from "./game.js";
 import { Glass } from "./glass.js";
 import { Loop } from "./loop.js";
@@ -15,23 +19,55 @@ import { reloadAfterPlayElsewhere, saveSlot } from "./save.js";
 import { connectTouch } from "./touch.js";
 import { Typing } from "./typing.js";
 
+/** "en" or "zh", as the game itself will choose from the scene's setting and the locale. */
+function languageOf(setting) {
+  if (setting !== "system") return setting;
+  return window.language.startsWith("zh") ? "zh" : "en";
+}
+
+/** Compiles the program while it downloads. */
+function compileWhileDownloading(count) {
+  const response = countedResponse("game.wasm", count, "application/wasm");
+  return createProgram({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiateStreaming(response, imports).then(
+        ({ instance, module }) => receive(instance, module),
+        fail,
+      );
+      return {};
+    },
+  });
+}
+
 async function start() {
   const progress = document.getElementById("progress");
   const contents = await downloadJson("contents.json");
-  const files = await downloadAll(contents.sizes, (done) => (progress.value = done));
+  const language = languageOf(contents.language);
+  const { start: startBundle } = contents.bundles[language];
+  const fonts = fontsFor(language);
+  const toStart = ["game.wasm", startBundle, ...fonts];
+  const { count } = new Progress(
+    Object.fromEntries(toStart.map((name) => [name, contents.sizes[name]])),
+    (share) => (progress.value = share),
+  );
+
+  const assets = {};
+  const bundles = new Bundles(assets, contents.bundles[language]);
+  const fontFiles = Promise.all(fonts.map(async (name) => [name, await download(name, count)]));
   const [program] = await Promise.all([
-    createProgram({ wasmBinary: files["game.wasm"] }),
-    installFonts(files),
+    compileWhileDownloading(count),
+    bundles.load(startBundle, count),
+    fontFiles.then((files) => installFonts(Object.fromEntries(files))),
   ]);
 
-  const assets = JSON.parse(new TextDecoder().decode(files["assets.json"]));
   const glass = new Glass();
   const painter = new Painter(glass, new Pictures(assets));
   const speaker = new Speaker(contents.sounds);
-  const game = new program.Game({ assets, saveSlot, speaker, painter, locale: window.language });
+  const game = new program.Game({ assets, bundles, saveSlot, speaker, painter, locale: window.language });
 
   const loop = new Loop(game, painter, fail);
   if (measure) measure.programBytes = () => program.HEAP8.length;
+  bundles.onArrival = (group) => loop.input(() => game.assetsArrived(group));
   connectTouch(game, loop, glass);
   connectMouseAndKeys(game, loop, glass);
   connectMotion(game, loop);
@@ -43,8 +79,21 @@ async function start() {
     loop.redraw();
   });
   reloadAfterPlayElsewhere();
-  // The cover stays until there is a picture to take its place.
-  loop.onFirstPicture = () => (document.body.className = "playing");
+  // The cover stays until there is a picture to take its place; then the rest comes.
+  loop.onFirstPicture = () => {
+    document.body.className = "playing";
+    fetchTheRest(contents, fonts, speaker, bundles).catch((error) => console.warn(error));
+  };
+}
+
+/** Sounds first, since they are small and a tap wants one; then the levels; then the music. */
+async function fetchTheRest(contents, fontsLoaded, speaker, bundles) {
+  await speaker.loadEffects();
+  await bundles.fetchTheRest();
+  await speaker.loadMusic();
+  const otherFonts = contents.fonts.filter((name) => !fontsLoaded.includes(name));
+  const files = await Promise.all(otherFonts.map(async (name) => [name, await download(name)]));
+  await installFonts(Object.fromEntries(files));
 }
 
 function fail(error) {
