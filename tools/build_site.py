@@ -11,7 +11,7 @@ import shutil
 from pathlib import Path
 from string import Template
 
-from website import audio, fonts, licences
+from website import audio, fonts, licences, offline
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 PAGE = SOURCES / "platform/web/page"
@@ -67,11 +67,13 @@ def main():
     shutil.rmtree(args.out, ignore_errors=True)
     folder = args.out / "game"
     write_game(args.assets, args.program, folder)
+    offline.write_app(folder)
     # Named after its contents, so that no browser mixes cached files of two versions.
     folder = folder.rename(args.out / f"game-{fingerprint(folder)}")
     page = Template((PAGE / "index.html").read_text("utf-8")).substitute(folder=folder.name)
     (args.out / "index.html").write_text(page, "utf-8")
     (args.out / "licences.txt").write_text(licences.notices(), "utf-8")
+    offline.write_worker(args.out, folder)
 
 
 if __name__ == "__main__":

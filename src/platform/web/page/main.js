@@ -8,6 +8,7 @@ import { Glass } from "./glass.js";
 import { Loop } from "./loop.js";
 import { connectMotion } from "./motion.js";
 import { connectMouseAndKeys } from "./mouse.js";
+import { keepForOffline } from "./offline.js";
 import { Painter } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { reloadAfterPlayElsewhere, saveSlot } from "./save.js";
@@ -42,6 +43,7 @@ async function start() {
   });
   reloadAfterPlayElsewhere();
   document.body.className = "playing";
+  keepForOffline();
 }
 
 function fail(error) {
