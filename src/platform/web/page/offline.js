@@ -4,10 +4,8 @@
 export function keepForOffline() {
   // Browsers give service workers only to secure pages.
   if (!("serviceWorker" in navigator)) return;
+  // Once registered, the browser looks for a new version of the worker after each visit.
   navigator.serviceWorker
     .register(new URL("../sw.js", import.meta.url))
-    // An existing registration is not checked by register(): a new version would wait for the next
-    // navigation's check. Offline, the check fails, which is expected.
-    .then((registration) => registration.active && registration.update().catch(() => {}))
     .catch((error) => console.warn("No offline play:", error.message));
 }
