@@ -17,12 +17,13 @@ async function keep() {
     const url = FOLDER + name;
     if (!(await cache.match(url))) await cache.add(url);
   }
-  const page = await fetch(PAGE, { cache: "no-cache" });
+  // The root rather than index.html, which some hosts answer with a redirection to the root.
+  const page = await fetch(ROOT, { cache: "no-cache" });
   // A page of a newer version would start a folder that this cache lacks.
   if (!page.ok || !(await page.clone().text()).includes(FOLDER.slice(ROOT.length))) {
-    throw new Error("index.html is not this version's");
+    throw new Error("The page is not this version's");
   }
-  await cache.put(PAGE, page);
+  await cache.put(ROOT, page);
 }
 
 // The progress is in localStorage, which this leaves alone.
@@ -52,7 +53,7 @@ async function fromNetworkFirst(request) {
     return await fetch(request);
   } catch (error) {
     const cache = await caches.open(CACHE);
-    const page = await cache.match(PAGE);
+    const page = await cache.match(ROOT);
     if (!page) throw error;
     return page;
   }
