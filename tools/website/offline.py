@@ -13,7 +13,12 @@ NAMES = {"en": "Think Sideways", "zh": "歪点子"}
 
 
 def render(svg, size, out):
-    subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(out)], input=svg, check=True)
+    command = ["rsvg-convert", "-w", str(size), "-h", str(size), "-o", str(out)]
+    subprocess.run(command, input=svg, check=True)
+
+
+def icon(name, size, **purpose):
+    return {"src": name, "sizes": f"{size}x{size}", "type": "image/png", **purpose}
 
 
 def on_paper(svg, share):
@@ -21,8 +26,8 @@ def on_paper(svg, share):
     inner = re.sub(r"<\?xml[^>]*\?>", "", svg.decode("utf-8"))
     margin, size = 48 * (1 - share), 96 * share
     inner = inner.replace("<svg", f'<svg x="{margin}" y="{margin}" width="{size}" height="{size}"', 1)
-    outer = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 96"><rect width="96" height="96" fill="{PAPER}"/>'
-    return f"{outer}{inner}</svg>".encode("utf-8")
+    paper = f'<rect width="96" height="96" fill="{PAPER}"/>'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 96 96">{paper}{inner}</svg>'.encode("utf-8")
 
 
 def write_app(folder):
@@ -35,8 +40,8 @@ def write_app(folder):
     # For home screens that take no manifest, and round the corners of an opaque square.
     render(on_paper(svg, 0.9), 180, folder / "icon-180.png")
 
-    icons = [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"} for size in (192, 512)]
-    icons.append({"src": "icon-maskable-512.png", "sizes": "512x512", "type": "image/png", "purpose": "maskable"})
+    icons = [icon(f"icon-{size}.png", size) for size in (192, 512)]
+    icons.append(icon("icon-maskable-512.png", 512, purpose="maskable"))
     for language, name in NAMES.items():
         manifest = {
             "id": "./",
