@@ -3,7 +3,6 @@
 
 import argparse
 import json
-import re
 import sys
 from pathlib import Path
 
@@ -13,37 +12,30 @@ from packages.objects import Expander
 
 PROJECT = Path(__file__).resolve().parent.parent
 STOCK_PICTURES = PROJECT / "node_modules/@iconify-json/noto/icons.json"
-LEVEL_FILE = re.compile(r"Level\d{3}")
 
 
 def compact(value):
     return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
-def package_files(package, language, items):
-    """The package's file, and one for each level in it, which the game reads when it first needs it.
+def package_files(package, language, items, sources):
+    """The package's file, and a part for each file of its source, which the game reads when it
+    first builds one of the part's items.
 
-    A phone fetches a level's file and pictures only when the level is about to be played, so the
-    start reads no more than the screens around the levels.
+    So a start reads no more than the screens that it shows, and a phone fetches a level's part and
+    pictures only when the level is about to be played.
     """
-    folder = f"assets/packages/{language}/{package}"
-    shared, parts = [], {}
+    parts = {}
     for (owner, _), item in items.items():
-        if owner != package:
-            continue
-        stem = item.source.file.stem
-        if LEVEL_FILE.fullmatch(stem):
-            parts.setdefault(stem, []).append(item)
-        else:
-            shared.append(item)
-    files = {}
-    index = []
-    for stem, part in sorted(parts.items()):
-        path = f"packages/{language}/{package}/{stem}.json"
-        files[f"assets/{path}"] = compact({"name": package, "items": [item.data() for item in part]})
-        index.append({"file": path, "items": [[item.source.name, item.source.url] for item in part]})
-    shared_data = [item.data() for item in shared]
-    files[f"{folder}.json"] = compact({"name": package, "items": shared_data, "parts": index})
+        if owner == package:
+            part = item.source.file.relative_to(sources / package).with_suffix("").as_posix()
+            parts.setdefault(part, []).append(item)
+    files, index = {}, []
+    for part, part_items in sorted(parts.items()):
+        path = f"packages/{language}/{package}/{part}.json"
+        files[f"assets/{path}"] = compact({"name": package, "items": [item.data() for item in part_items]})
+        index.append({"file": path, "items": [[item.source.name, item.source.url] for item in part_items]})
+    files[f"assets/packages/{language}/{package}.json"] = compact({"name": package, "items": [], "parts": index})
     return files
 
 
@@ -56,7 +48,7 @@ def expand(assets):
         expander = Expander(theme, sources, art.exists)
         pictures |= expander.pictures
         for package in theme.package_ids:
-            files.update(package_files(package, language, expander.items))
+            files.update(package_files(package, language, expander.items, assets / "packages"))
 
     for path, text in classes.files(theme.package_ids, list(expander.items.values())).items():
         files[f"include/{path}"] = text

@@ -11,7 +11,7 @@ import shutil
 from pathlib import Path
 from string import Template
 
-from website import audio, bundles, fonts, licences
+from website import audio, bundles, fonts, licences, offline, scripts
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 PAGE = SOURCES / "platform/web/page"
@@ -31,12 +31,13 @@ def write_game(asset_dir, program, folder):
     shutil.copytree(PAGE, folder, ignore=shutil.ignore_patterns("index.html"))
     shutil.copy(program, folder / "game.js")
     shutil.copy(program.with_suffix(".wasm"), folder / "game.wasm")
+    scripts.bundle(folder)
 
     bundle_index = bundles.write(asset_dir, folder)
     font_files = fonts.write_subsets(asset_dir / "fonts", read_texts(asset_dir), folder)
     scene = json.loads((asset_dir / "scene.json").read_text("utf-8"))
 
-    to_start = ["game.wasm", *font_files, *(bundle["start"] for bundle in bundle_index.values())]
+    to_start = ["game.wasm", *font_files, *(path for bundle in bundle_index.values() for path in bundle["start"])]
     contents = {
         "sizes": {name: (folder / name).stat().st_size for name in to_start},
         "language": scene["language"],
@@ -72,6 +73,7 @@ def main():
     shutil.rmtree(args.out, ignore_errors=True)
     folder = args.out / "game"
     write_game(args.assets, args.program, folder)
+    offline.write_app(folder)
     # Named after its contents, so that no browser mixes cached files of two versions.
     folder = folder.rename(args.out / f"game-{fingerprint(folder)}")
     template = Template((PAGE / "index.html").read_text("utf-8"))
@@ -79,6 +81,7 @@ def main():
     page = template.substitute(folder=folder.name, preloads=preloads(folder), language=language)
     (args.out / "index.html").write_text(page, "utf-8")
     (args.out / "licences.txt").write_text(licences.notices(), "utf-8")
+    offline.write_worker(args.out, folder)
 
 
 if __name__ == "__main__":

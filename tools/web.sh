@@ -10,7 +10,7 @@ source "$(dirname "$(readlink -f "$0")")/setup.sh"
 cd "$PROJECT_ROOT"
 
 require_packages cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei \
-  emscripten python3-fonttools python3-brotli lame
+  emscripten python3-fonttools python3-brotli lame librsvg2-bin
 require_node_modules
 build web
 

@@ -5,7 +5,15 @@
 namespace engine {
 
 void Scene::begin() {
+  create();
+  start();
+}
+
+void Scene::create() {
   runStep(&SceneObject::onCreate);
+}
+
+void Scene::start() {
   runStep(&SceneObject::onStart);
 }
 

@@ -49,6 +49,9 @@ class Scene {
 
   /// Runs every creation step, and only then every start step.
   void begin();
+  /// The two halves of `begin`, for a caller that does other work between them.
+  void create();
+  void start();
   void runFrame();
   bool wantsFrames() const;
   void drawOverlays(Canvas& canvas);

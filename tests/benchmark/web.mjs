@@ -15,7 +15,7 @@ import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
-const SITE = new URL("../../build/web/site/", import.meta.url);
+const SITE = process.env.SITE_FOLDER ? new URL(`file://${process.env.SITE_FOLDER}/`) : new URL("../../build/web/site/", import.meta.url);
 const VIEWPORT = { width: 390, height: 844 };
 const PIXEL_RATIO = 3;
 const ROOT = { width: 720, height: 1280 };

@@ -8,37 +8,62 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { chromium } from "playwright-core";
 
 export const BUILD = new URL("../../build/web/", import.meta.url);
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+};
 const PIXELS_PER_UNIT = 0.5;
 const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
 
+const chromiumOptions = () => ({
+  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
+  args: ["--disable-gpu"],
+});
+
+const phoneOptions = (locale) => ({
+  viewport: { width: 720 * PIXELS_PER_UNIT, height: 1280 * PIXELS_PER_UNIT },
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+  locale,
+});
+
+/** `serve(folder)` puts another site in the place of the built one, or with null, none: the host is unreachable. */
 export async function startSiteAndBrowser() {
+  let root = new URL("site/", BUILD);
   const server = createServer(async ({ url }, response) => {
+    if (!root) return response.destroy();
     const path = url === "/" ? "/index.html" : url;
-    const body = await readFile(new URL(`site${path}`, BUILD)).catch(() => null);
+    const body = await readFile(new URL(`.${path}`, root)).catch(() => null);
     response.writeHead(body ? 200 : 404, { "content-type": TYPES[extname(path)] ?? "application/octet-stream" });
     response.end(body);
   });
   await new Promise((listening) => server.listen(0, "127.0.0.1", listening));
-  const browser = await chromium.launch({
-    executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-    args: ["--disable-gpu"],
-  });
+  const browser = await chromium.launch(chromiumOptions());
   const stop = () => browser.close().then(() => server.close());
-  return { browser, origin: `http://127.0.0.1:${server.address().port}`, stop };
+  const serve = (folder) => (root = folder);
+  return { browser, origin: `http://127.0.0.1:${server.address().port}`, stop, serve };
 }
+
+/** A browser of its own that keeps its profile in `folder`: the contexts of `browser` are private ones. */
+export const openProfile = (folder, locale = "en-GB") =>
+  chromium.launchPersistentContext(folder, { ...chromiumOptions(), ...phoneOptions(locale) });
 
 export class Phone {
   log = [];
   /** Console errors, and requests to other hosts. */
   faults = [];
 
-  static async open({ browser, origin }, { locale = "en-GB", beforeLoad } = {}) {
+  /** In a new private context, unless given one. */
+  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context } = {}) {
     const phone = new Phone();
-    const viewport = { width: 720 * PIXELS_PER_UNIT, height: 1280 * PIXELS_PER_UNIT };
-    const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale });
+    context ??= await browser.newContext(phoneOptions(locale));
     const page = (phone.page = await context.newPage());
     page.on("console", (message) => (message.type() === "error" ? phone.faults : phone.log).push(message.text()));
     page.on("pageerror", (error) => phone.faults.push(error.message));

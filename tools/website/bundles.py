@@ -62,35 +62,65 @@ class Language:
         return found
 
     def start(self):
+        """What the screens around the levels need."""
         tables = [f"tables/{name}{LANGUAGES[self.language]}.json" for name in ("TipsProperty", "EveryDayProperty", "TaskInfoProperty")]
         files = {"scene.json", "tables/LevelIndexProperty.json", *tables}
-        for path in self.packages:
+        for path in [*self.packages, *(set(self.part_of_url.values()) - set(self.parts()))]:
             files |= self.needs(path)
         return files
 
     def parts(self):
+        """The parts that hold levels."""
         return sorted(set(self.part_of_level.values()))
 
 
 def write(asset_dir, folder):
-    """Writes bundles/<language>/*.json, and returns what the page needs to know of them."""
-    index = {}
-    for language in LANGUAGES:
-        files = Language(asset_dir, language)
-        out = folder / "bundles" / language
-        out.mkdir(parents=True)
-        bundles = {"start": files.start()}
+    """Writes bundles/<language>/*.json with the texts, and bundles/art/*.json with the pictures that
+    both languages share, and returns what the page needs to know of them: for each language, the
+    start's files, each level's files by the level's "Package/item", and all levels' files in order.
+    """
+    languages = {language: Language(asset_dir, language) for language in LANGUAGES}
+    needs = {}  # Bundle name, to the files that it needs, by language.
+    for language, files in languages.items():
+        needs.setdefault("start", {})[language] = files.start()
         for part in files.parts():
-            bundles[Path(part).stem] = files.needs(part) - bundles["start"]
-        for name, paths in bundles.items():
-            contents = {path: read(asset_dir, path) for path in sorted(paths)}
-            (out / f"{name}.json").write_text(compact(contents), "utf-8")
+            needs.setdefault(Path(part).stem, {})[language] = files.needs(part)
+
+    start_art = set().union(*(art_of(paths) for paths in needs["start"].values()))
+    splash = set().union(*(files.needs(f"packages/{language}/UIQuorvex/shell/Splash.json") for language, files in languages.items()))
+    bundle_files = {}
+    for name, by_language in needs.items():
+        art = set().union(*(art_of(paths) for paths in by_language.values()))
+        if name != "start":
+            art -= start_art
+        bundle_files[name] = {"art": write_bundle(asset_dir, folder, f"bundles/art/{name}.json", art, splash)}
+        for language, paths in by_language.items():
+            texts = paths - art_of(paths)
+            bundle_files[name][language] = write_bundle(asset_dir, folder, f"bundles/{language}/{name}.json", texts)
+
+    index = {}
+    for language, files in languages.items():
+        of = lambda name: [bundle_files[name][language], bundle_files[name]["art"]]  # noqa: E731
+        levels = [Path(part).stem for part in files.parts()]
         index[language] = {
-            "start": f"bundles/{language}/start.json",
-            "levels": [f"bundles/{language}/{Path(part).stem}.json" for part in files.parts()],
-            "groups": {group: f"bundles/{language}/{Path(part).stem}.json" for group, part in files.part_of_level.items()},
+            "start": of("start"),
+            "levels": [path for name in levels for path in of(name)],
+            "groups": {group: of(Path(part).stem) for group, part in files.part_of_level.items()},
         }
     return index
+
+
+def art_of(paths):
+    return {path for path in paths if path.startswith("art/")}
+
+
+def write_bundle(asset_dir, folder, name, paths, first=frozenset()):
+    """The page decodes a bundle's pictures in its order, so those of `first` lead."""
+    order = sorted(paths, key=lambda path: (path not in first, path))
+    path = folder / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(compact({file: read(asset_dir, file) for file in order}), "utf-8")
+    return name
 
 
 def read(asset_dir, path):

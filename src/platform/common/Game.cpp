@@ -51,7 +51,7 @@ bool isCovered(const toolkit::Component& root) {
 
 }  // namespace
 
-Game::Game(const engine::Services& services, const Settings& settings)
+Game::Game(const engine::Services& services, const Settings& settings, bool beginNow)
     : host_(settings.adObjectName, settings.videoAnswer),
       engine_(services, settings.platform, host_, analytics_),
       stage_(kRootSize) {
@@ -61,7 +61,7 @@ Game::Game(const engine::Services& services, const Settings& settings)
   addSoundPlayer(scene, settings);
   scene.add<app::CheckPhoneRotation>("CheckPhoneRotation");
   if (settings.showFps) scene.add<app::ShowFPS>("ShowFPS");
-  scene.begin();
+  if (beginNow) scene.begin();
 }
 
 Game::~Game() {

@@ -22,8 +22,11 @@ inline constexpr engine::Color kPageColor{0xFF, 0xFA, 0xF0, 0xFF};
 /// There is one Game at a time. Destroying it forgets everything but the save.
 class Game {
  public:
-  /// Throws engine::DataError if an asset is missing or malformed.
-  Game(const engine::Services& services, const Settings& settings);
+  /// Throws engine::DataError if an asset is missing or malformed. Unless `beginNow` is false, it
+  /// then runs the scene's creation and start steps; otherwise the caller runs them, in that order.
+  Game(const engine::Services& services, const Settings& settings, bool beginNow = true);
+  void create() { engine_.scene.create(); }
+  void start() { engine_.scene.start(); }
   ~Game();
 
   /// Runs one frame that is `seconds` after the one before.

@@ -47,6 +47,8 @@ EMSCRIPTEN_BINDINGS(game) {
 
   emscripten::class_<WebGame>("Game")
       .constructor(&start, emscripten::allow_raw_pointers())
+      .function("create", exposed<&WebGame::create>)
+      .function("start", exposed<&WebGame::start>)
       .function("advance", exposed<&WebGame::advance>)
       .function("assetsArrived", exposed<&WebGame::assetsArrived>)
       .function("endFrame", exposed<&WebGame::endFrame>)

@@ -5,8 +5,8 @@ namespace platform {
 WebGame::WebGame(const emscripten::val& page)
     : services_(page),
       canvas_(page["painter"]),
-      game_(services_.all(),
-            loadSettings(services_.all().assets, page["locale"].as<std::string>())),
+      game_(services_.all(), loadSettings(services_.all().assets, page["locale"].as<std::string>()),
+            /*beginNow=*/false),
       emulator_(game_.touches(), game_.device()) {}
 
 void WebGame::advance(double seconds) {

@@ -16,6 +16,10 @@ class WebGame {
   /// `page` has the members assets, bundles, saveSlot, speaker, painter and locale.
   explicit WebGame(const emscripten::val& page);
 
+  /// Each is a long step; the page lets the browser breathe in between. Then the game runs.
+  void create() { game_.create(); }
+  void start() { game_.start(); }
+
   void advance(double seconds);
   void assetsArrived(const std::string& group) { services_.arrived(group); }
   bool endFrame() { return game_.endFrame(); }

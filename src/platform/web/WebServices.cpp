@@ -13,7 +13,8 @@ std::int64_t unixMilliseconds() {
 }  // namespace
 
 WebServices::WebServices(const val& page)
-    : assets_(page["assets"]),
+    : encoder_(val::global("TextEncoder").new_()),
+      assets_(page["assets"]),
       bundles_(page["bundles"]),
       saveSlot_(page["saveSlot"]),
       speaker_(page["speaker"]) {}
@@ -24,7 +25,12 @@ bool WebServices::exists(const std::string& path) const {
 
 std::string WebServices::read(const std::string& path) const {
   if (!exists(path)) throw engine::DataError(path + ": no such file");
-  return assets_[path].as<std::string>();
+  // The browser's own encoder, and one copy: much quicker than a conversion character by character.
+  const val bytes = encoder_.call<val>("encode", assets_[path]);
+  std::string text(bytes["length"].as<std::size_t>(), '\0');
+  auto* const start = reinterpret_cast<unsigned char*>(text.data());
+  val(emscripten::typed_memory_view(text.size(), start)).call<void>("set", bytes);
+  return text;
 }
 
 bool WebServices::prepare(const std::string& group, std::function<void()> onReady) {

@@ -37,6 +37,7 @@ class WebServices : engine::Assets, engine::SaveSlot, engine::Audio, engine::Sys
   std::int64_t unixTime() const override;
   std::uint32_t tickCount() const override;
 
+  emscripten::val encoder_;
   emscripten::val assets_;
   emscripten::val bundles_;
   std::map<std::string, std::vector<std::function<void()>>> waiting_;

@@ -39,9 +39,9 @@ export class Bundles {
 
   /** Whether the group's files are at hand. If not, they are fetched, and `onArrival` told. */
   prepare(group) {
-    const path = this.#index.groups[group];
-    if (path === undefined || this.#arrived.has(path)) return true;
-    this.#fetchUntilArrived(path).then(() => this.onArrival(group));
+    const missing = (this.#index.groups[group] ?? []).filter((path) => !this.#arrived.has(path));
+    if (missing.length === 0) return true;
+    Promise.all(missing.map((path) => this.#fetchUntilArrived(path))).then(() => this.onArrival(group));
     return false;
   }
 

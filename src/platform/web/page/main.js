@@ -13,6 +13,7 @@ import { Loop } from "./loop.js";
 import { measure } from "./measure.js";
 import { connectMotion } from "./motion.js";
 import { connectMouseAndKeys } from "./mouse.js";
+import { keepForOffline } from "./offline.js";
 import { Painter } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { reloadAfterPlayElsewhere, saveSlot } from "./save.js";
@@ -43,9 +44,9 @@ async function start() {
   const progress = document.getElementById("progress");
   const contents = await downloadJson("contents.json");
   const language = languageOf(contents.language);
-  const { start: startBundle } = contents.bundles[language];
+  const { start: startBundles } = contents.bundles[language];
   const fonts = fontsFor(language);
-  const toStart = ["game.wasm", startBundle, ...fonts];
+  const toStart = ["game.wasm", ...startBundles, ...fonts];
   const { count } = new Progress(
     Object.fromEntries(toStart.map((name) => [name, contents.sizes[name]])),
     (share) => (progress.value = share),
@@ -53,17 +54,28 @@ async function start() {
 
   const assets = {};
   const bundles = new Bundles(assets, contents.bundles[language]);
+  const pictures = new Pictures(assets);
+  // The start's pictures are decoded while the program is still on its way.
+  const startAssets = Promise.all(startBundles.map((path) => bundles.load(path, count))).then(
+    () => void pictures.prepare(Object.keys(assets)),
+  );
   const fontFiles = Promise.all(fonts.map(async (name) => [name, await download(name, count)]));
   const [program] = await Promise.all([
     compileWhileDownloading(count),
-    bundles.load(startBundle, count),
+    startAssets,
     fontFiles.then((files) => installFonts(Object.fromEntries(files))),
   ]);
 
+  // Building the game is a long step of its own: the page may draw and answer in between.
+  await nextTask();
   const glass = new Glass();
-  const painter = new Painter(glass, new Pictures(assets));
+  const painter = new Painter(glass, pictures);
   const speaker = new Speaker(contents.sounds);
   const game = new program.Game({ assets, bundles, saveSlot, speaker, painter, locale: window.language });
+  await nextTask();
+  game.create();
+  await nextTask();
+  game.start();
 
   const loop = new Loop(game, painter, fail);
   if (measure) measure.programBytes = () => program.HEAP8.length;
@@ -82,7 +94,8 @@ async function start() {
   // The cover stays until there is a picture to take its place; then the rest comes.
   loop.onFirstPicture = () => {
     document.body.className = "playing";
-    fetchTheRest(contents, fonts, speaker, bundles).catch((error) => console.warn(error));
+    const rest = fetchTheRest(contents, fonts, speaker, bundles).catch((error) => console.warn(error));
+    keepForOffline(rest);
   };
 }
 
@@ -94,6 +107,10 @@ async function fetchTheRest(contents, fontsLoaded, speaker, bundles) {
   const otherFonts = contents.fonts.filter((name) => !fontsLoaded.includes(name));
   const files = await Promise.all(otherFonts.map(async (name) => [name, await download(name)]));
   await installFonts(Object.fromEntries(files));
+}
+
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve));
 }
 
 function fail(error) {

@@ -6,6 +6,7 @@ import { Picture } from "./picture.js";
 const KEPT_PICTURES = 120;
 const KEPT_PIXELS = 12e6;
 const LONGEST_SIDE = 2800;
+const PREPARED_AT_ONCE = 2;
 
 export class Pictures {
   #assets;
@@ -24,6 +25,15 @@ export class Pictures {
   /** Starts loading the picture if it is new. */
   get(path) {
     return this.#pictures.get(path) ?? this.#pictures.add(path, new Picture(path, this.#assets[path]));
+  }
+
+  /** Starts loading those of `paths` that are pictures, a few in each task, so the page can answer. */
+  async prepare(paths) {
+    const pictures = paths.filter((path) => path.endsWith(".svg"));
+    for (let first = 0; first < pictures.length; first += PREPARED_AT_ONCE) {
+      for (const path of pictures.slice(first, first + PREPARED_AT_ONCE)) this.get(path);
+      await new Promise((resolve) => setTimeout(resolve));
+    }
   }
 
   /** The picture must be ready. */
