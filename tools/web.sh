@@ -7,13 +7,13 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/setup.sh"
 cd "$PROJECT_ROOT"
 
-require_packages cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei \
-  emscripten python3-fonttools python3-brotli lame
+packages=("${WEB_PACKAGES[@]}")
+[[ ${1-} != test ]] || packages+=("${WEB_TEST_PACKAGES[@]}")
+require_packages "${packages[@]}"
 require_node_modules
 build web
 
 if [[ ${1-} == test ]]; then
-  require_packages chromium
   exec node --test --test-reporter=tap tests/web/*.test.mjs
 fi
 echo "The game is at http://localhost:${2-8000}/"
