@@ -5,8 +5,8 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/tools/setup.sh"
 cd "$PROJECT_ROOT"
 
-require_packages "${GAME_PACKAGES[@]}" clang-format libgtest-dev libgmock-dev \
-  xvfb xdotool
+require_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" \
+  "${WEB_TEST_PACKAGES[@]}"
 require_node_modules
 
 echo "== Formatting"

@@ -3,10 +3,20 @@
 
 PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# A command asks for the packages of all its stages at once, so that whoever has to install them
+# as root hears of them all in one message.
 # shellcheck disable=SC2034
 GAME_PACKAGES=(g++ cmake ninja-build pkgconf python3 nodejs npm nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev
   fonts-quicksand fonts-wqy-microhei)
+# shellcheck disable=SC2034
+TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev xvfb xdotool)
+# The site, and what playing it in a browser adds.
+# shellcheck disable=SC2034
+WEB_PACKAGES=(cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei
+  emscripten python3-fonttools python3-brotli lame librsvg2-bin)
+# shellcheck disable=SC2034
+WEB_TEST_PACKAGES=(chromium)
 
 is_debian() {
   command -v apt-get >/dev/null && command -v dpkg-query >/dev/null
@@ -25,37 +35,52 @@ is_present() {
   esac
 }
 
-# require_packages NAME...: by their names in Debian 12.
+# require_packages NAME...: by their names in Debian 12. What npm needs comes too while the node
+# modules are yet to be installed, since every script installs them next. A script that another
+# one started skips what that one has already seen to.
 require_packages() {
-  local package missing=() as_root=()
-  for package in "$@"; do
-    is_present "$package" || missing+=("$package")
+  local package missing=() wanted=("$@")
+  node_modules_current || wanted+=(nodejs npm)
+  for package in "${wanted[@]}"; do
+    [[ " ${PACKAGES_SEEN_TO-} " == *" $package "* ]] || is_present "$package" ||
+      [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
   done
-  ((${#missing[@]} > 0)) || return 0
+  if ((${#missing[@]} > 0)); then
+    install_packages "${missing[@]}" || return
+  fi
+  export PACKAGES_SEEN_TO="${PACKAGES_SEEN_TO-} ${wanted[*]}"
+}
 
+install_packages() {
+  local as_root=()
   if ! is_debian; then
     # Libraries cannot be checked for here, so the build goes ahead and has the last word.
     echo "This is not Debian. Make sure that you have your system's equivalents of:" >&2
-    printf '  %s\n' "${missing[@]}" >&2
+    printf '  %s\n' "$@" >&2
     return 0
   fi
   if ((EUID != 0)); then
     if ! command -v sudo >/dev/null; then
-      echo "Some packages are missing. As root, run: apt-get install ${missing[*]}" >&2
+      printf '%s\n' "Some packages are missing: $*" "As root, run:" "  apt-get update" \
+        "  apt-get install --no-install-recommends $*" >&2
       return 1
     fi
     as_root=(sudo)
   fi
-  echo "Installing ${missing[*]}"
+  echo "Installing $*"
   "${as_root[@]}" apt-get update || echo "Going on with the package lists as they are." >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install --yes --no-install-recommends "${missing[@]}"
+    apt-get install --yes --no-install-recommends "$@"
+}
+
+# npm writes this file last, so it also tells a finished install from an interrupted one.
+node_modules_current() {
+  local installed=$PROJECT_ROOT/node_modules/.package-lock.json
+  [[ -f $installed && ! $PROJECT_ROOT/package-lock.json -nt $installed ]]
 }
 
 require_node_modules() {
-  # npm writes this file last, so it also tells a finished install from an interrupted one.
-  local installed=$PROJECT_ROOT/node_modules/.package-lock.json
-  if [[ ! -f $installed || $PROJECT_ROOT/package-lock.json -nt $installed ]]; then
+  if ! node_modules_current; then
     require_packages nodejs npm
     (cd "$PROJECT_ROOT" && npm ci --no-audit --no-fund)
   fi

@@ -9,17 +9,16 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/setup.sh"
 cd "$PROJECT_ROOT"
 
-require_packages cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei \
-  emscripten python3-fonttools python3-brotli lame librsvg2-bin
+packages=("${WEB_PACKAGES[@]}")
+[[ ${1-} != test && ${1-} != bench ]] || packages+=("${WEB_TEST_PACKAGES[@]}")
+require_packages "${packages[@]}"
 require_node_modules
 build web
 
 if [[ ${1-} == test ]]; then
-  require_packages chromium
   exec node --test --test-reporter=tap tests/web/*.test.mjs
 fi
 if [[ ${1-} == bench ]]; then
-  require_packages chromium
   exec node tests/benchmark/web.mjs "${@:2}"
 fi
 echo "The game is at http://localhost:${2-8000}/"

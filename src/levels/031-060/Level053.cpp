@@ -19,8 +19,6 @@ class UI_Level53 : public generated::Level53 {
     for (const Ref<Component>& piece : {button(), flame()}) piece->setDragBounds(kScene);
   }
 
-  static constexpr engine::Rect kScene{30, 290, 660, 820};
-
   void ignite() {
     play("t2");
     flame()->setVisible(false);

@@ -12,7 +12,10 @@ class UI_Level70 : public generated::Level70 {
     wrongOnTap({m_n1});  // The apple.
     dragFreely({word()});
     word()->onDragEnd.set([this] {
-      if (word()->x() < 250 && word()->y() > 150 && word()->y() < 300) can = true;
+      const bool inGap = word()->x() < 250 && word()->y() > 150 && word()->y() < 300;
+      if (inGap) can = true;
+      // The word fills the blank, whose ends would otherwise peek out below its corners.
+      gap()->setVisible(!inGap);
     });
     word()->onClick.set([this] { can ? Win() : showWrong(word()); });
   }
@@ -24,6 +27,7 @@ class UI_Level70 : public generated::Level70 {
   }
 
   Ref<Object> word() const { return m_n4; }
+  Ref<Object> gap() const { return m_n0->find("gap"); }
 
   bool can = false;  ///< The word has lain in the gap.
 };

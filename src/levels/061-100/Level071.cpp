@@ -36,7 +36,8 @@ class UI_Level71 : public generated::Level71 {
     play("t0");
   }
 
-  Ref<Object> bottle() const { return m_n1; }
+  // Spread wide, the bottle would cover the frame; the card holds it.
+  Ref<Object> bottle() const { return m_n5->child("n1"); }
 };
 
 EXPORT_ITEM_CLASS(UI_Level71);

@@ -4,6 +4,10 @@
 
 namespace levels {
 
+/// The play area between the question and the bottom bar, in root coordinates: a piece that is
+/// carried about may be kept on it, where it can be seen and pressed again.
+inline constexpr engine::Rect kScene{30, 290, 660, 820};
+
 /// Whether the finger whose event is being handled is over this very object. Objects are compared
 /// and not their names, since the frame's controls have children named like any level's.
 bool fingerIsOver(const Ref<Object>& object);
