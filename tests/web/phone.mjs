@@ -9,7 +9,9 @@ import { chromium } from "playwright-core";
 
 export const BUILD = new URL("../../build/web/", import.meta.url);
 const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml" };
-const PIXELS_PER_UNIT = 0.5;
+const ROOT = { width: 720, height: 1280 };
+/** The root just fills it. */
+const SNUG = { width: ROOT.width / 2, height: ROOT.height / 2 };
 const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
@@ -35,9 +37,12 @@ export class Phone {
   /** Console errors, and requests to other hosts. */
   faults = [];
 
-  static async open({ browser, origin }, { locale = "en-GB", beforeLoad } = {}) {
+  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, viewport = SNUG } = {}) {
     const phone = new Phone();
-    const viewport = { width: 720 * PIXELS_PER_UNIT, height: 1280 * PIXELS_PER_UNIT };
+    // The root is fitted to the page and centred in it.
+    phone.scale = Math.min(viewport.width / ROOT.width, viewport.height / ROOT.height);
+    phone.left = (viewport.width - ROOT.width * phone.scale) / 2;
+    phone.top = (viewport.height - ROOT.height * phone.scale) / 2;
     const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale });
     const page = (phone.page = await context.newPage());
     page.on("console", (message) => (message.type() === "error" ? phone.faults : phone.log).push(message.text()));
@@ -79,7 +84,7 @@ export class Phone {
 
   /** Lists every finger that is down afterwards. */
   async touch(type, ...points) {
-    const touchPoints = points.map(([x, y], id) => ({ id, x: x * PIXELS_PER_UNIT, y: y * PIXELS_PER_UNIT }));
+    const touchPoints = points.map(([x, y], id) => ({ id, x: this.left + x * this.scale, y: this.top + y * this.scale }));
     await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
     await wait(0.04);
   }
