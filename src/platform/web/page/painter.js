@@ -20,6 +20,9 @@ const OVERHANG = 0.3;
 /** More boxes than this are merged: each box costs a pass over the calls. */
 const MOST_REGIONS = 6;
 const MOST_WIDTHS = 4000;
+/** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
+const BACKDROP_SHARE = 0.5;
+const BACKDROP_DRAWS = 8;
 
 const isClear = (color) => (color & 0xff) === 0;
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
@@ -83,6 +86,10 @@ export class Painter {
   /** The colour of each band, by side. */
   #edgeColors = {};
   #widths = new Map();
+  #drawCount = 0;
+  /** A bitmap of the first drawing calls of a frame, and their keys. */
+  #backdrop = null;
+  #backdropKeys = [];
   // The state while recording.
   #matrix = IDENTITY;
   #clip = null;
@@ -98,6 +105,7 @@ export class Painter {
     glass.canvas.addEventListener("contextrestored", () => {
       this.#setDefaults();
       this.#shown = null;
+      this.#backdropKeys = [];
     });
     this.#setDefaults();
   }
@@ -109,6 +117,7 @@ export class Painter {
   paint(record) {
     const { canvas, width, height } = this.#glass;
     this.#steps = [];
+    this.#drawCount = 0;
     this.#loading.clear();
     this.#edges = null;
     [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], key: "" }, 1, []];
@@ -121,10 +130,11 @@ export class Painter {
       Object.assign(canvas, { width, height });
       this.#setDefaults();
       this.#shown = null;
+      this.#backdropKeys = [];
     }
     const draws = this.#steps.filter((step) => step.key !== undefined);
-    const changed = this.#changes(draws, [0, 0, width, height]);
-    if (changed.length > 0) this.#replay(regions(changed));
+    const changed = regions(this.#changes(draws, [0, 0, width, height]));
+    if (changed.length > 0) this.#replay(changed, this.#stillUnder(draws, changed));
     this.#shown = draws;
     this.drew = true;
     return this.#pictures.endFrame() ? null : Promise.resolve();
@@ -289,7 +299,34 @@ export class Painter {
 
   #shownEdgeKey = null;
 
-  #replay(dirty) {
+  /**
+   * How many of the first `draws` the backdrop shows. When much of the screen changes over a part
+   * that stays, as when a veil fades in over a level or a page slides over another, that part is
+   * kept as a bitmap, and copied rather than painted.
+   */
+  #stillUnder(draws, dirty) {
+    const { width, height } = this.#glass;
+    const kept = this.#backdropKeys;
+    if (kept.length > 0 && kept.length < draws.length && kept.every((key, index) => draws[index].key === key)) {
+      return kept.length;
+    }
+    this.#backdropKeys = [];
+    const shown = this.#shown ?? [];
+    let still = 0;
+    while (still < draws.length && still < shown.length && draws[still].key === shown[still].key) still++;
+    const share = dirty.reduce((sum, region) => sum + area(region), 0) / (width * height);
+    if (share < BACKDROP_SHARE || still < BACKDROP_DRAWS || still === draws.length) return 0;
+
+    this.#backdrop ??= document.createElement("canvas");
+    Object.assign(this.#backdrop, { width, height });
+    const context = this.#backdrop.getContext("2d", { alpha: false });
+    this.#setDefaults(context);
+    for (const step of this.#steps) if (!step.key || step.order < still) step.run(context);
+    this.#backdropKeys = draws.slice(0, still).map((draw) => draw.key);
+    return still;
+  }
+
+  #replay(dirty, still) {
     const context = this.#context;
     // One rectangle at a time: a clip of several makes the edges of shapes come out differently.
     for (const region of dirty) {
@@ -298,8 +335,9 @@ export class Painter {
       context.beginPath();
       context.rect(left, top, right - left, bottom - top);
       context.clip();
+      if (still > 0) context.drawImage(this.#backdrop, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
       for (const step of this.#steps) {
-        if (!step.box || overlap(region, step.box)) step.run(context);
+        if (!step.box || (step.order >= still && overlap(region, step.box))) step.run(context);
       }
       context.restore();
     }
@@ -349,7 +387,8 @@ export class Painter {
     if (this.#alpha <= 0) return;
     const box = meet(this.#clip.box, [left - BLUR, top - BLUR, right + BLUR, bottom + BLUR]);
     if (area(box) <= 0) return;
-    this.#steps.push({ run, box, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` });
+    const order = this.#drawCount++;
+    this.#steps.push({ run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` });
   }
 
   #width(text) {
@@ -362,9 +401,9 @@ export class Painter {
     return width;
   }
 
-  #setDefaults() {
-    this.#context.font = `bold ${EM}px ${FONT_FAMILIES}`;
-    this.#context.textRendering = "geometricPrecision";
-    this.#context.lineJoin = "round";
+  #setDefaults(context = this.#context) {
+    context.font = `bold ${EM}px ${FONT_FAMILIES}`;
+    context.textRendering = "geometricPrecision";
+    context.lineJoin = "round";
   }
 }
