@@ -16,7 +16,9 @@ const TYPES = {
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
 };
-const PIXELS_PER_UNIT = 0.5;
+const ROOT = { width: 720, height: 1280 };
+/** The root just fills it. */
+const SNUG = { width: ROOT.width / 2, height: ROOT.height / 2 };
 const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
@@ -26,8 +28,8 @@ const chromiumOptions = () => ({
   args: ["--disable-gpu"],
 });
 
-const phoneOptions = (locale) => ({
-  viewport: { width: 720 * PIXELS_PER_UNIT, height: 1280 * PIXELS_PER_UNIT },
+const phoneOptions = (locale, viewport = SNUG) => ({
+  viewport,
   deviceScaleFactor: 2,
   isMobile: true,
   hasTouch: true,
@@ -61,9 +63,13 @@ export class Phone {
   faults = [];
 
   /** In a new private context, unless given one. */
-  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context } = {}) {
+  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context, viewport = SNUG } = {}) {
     const phone = new Phone();
-    context ??= await browser.newContext(phoneOptions(locale));
+    // The root is fitted to the page and centred in it.
+    phone.scale = Math.min(viewport.width / ROOT.width, viewport.height / ROOT.height);
+    phone.left = (viewport.width - ROOT.width * phone.scale) / 2;
+    phone.top = (viewport.height - ROOT.height * phone.scale) / 2;
+    context ??= await browser.newContext(phoneOptions(locale, viewport));
     const page = (phone.page = await context.newPage());
     page.on("console", (message) => (message.type() === "error" ? phone.faults : phone.log).push(message.text()));
     page.on("pageerror", (error) => phone.faults.push(error.message));
@@ -104,7 +110,7 @@ export class Phone {
 
   /** Lists every finger that is down afterwards. */
   async touch(type, ...points) {
-    const touchPoints = points.map(([x, y], id) => ({ id, x: x * PIXELS_PER_UNIT, y: y * PIXELS_PER_UNIT }));
+    const touchPoints = points.map(([x, y], id) => ({ id, x: this.left + x * this.scale, y: this.top + y * this.scale }));
     await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
     await wait(0.04);
   }

@@ -25,6 +25,9 @@ class WebCanvas : public engine::Canvas {
                 engine::Color color) override;
   float textWidth(const std::string& text, const engine::Font& font) override;
 
+  /// Fills all but `root`, in pixels, with the colours at the edges of what was drawn there.
+  void fillMargins(const engine::Rect& root);
+
  private:
   emscripten::val painter_;
 };

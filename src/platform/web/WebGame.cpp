@@ -15,12 +15,14 @@ void WebGame::advance(double seconds) {
 }
 
 void WebGame::draw() {
+  const engine::Matrix fromRoot = Viewport(size_).matrix();
   canvas_.drawRect({0, 0, size_.x, size_.y}, 0, {.fill = kPageColor});
   canvas_.save();
-  canvas_.transform(Viewport(size_).matrix());
+  canvas_.transform(fromRoot);
   canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
   game_.draw(canvas_);
   canvas_.restore();
+  canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}));
 }
 
 void WebGame::sense(int orientation, float x, float y, float z) {

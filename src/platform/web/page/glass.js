@@ -6,6 +6,8 @@ export class Glass {
   #element = document.getElementById("glass");
   #pageTurn = 0;
   #pixelRatio = 1;
+  #edges = {};
+  #themeColor = document.querySelector('meta[name="theme-color"]');
 
   canvas = document.getElementById("canvas");
   /** The canvas's size in device pixels. */
@@ -23,6 +25,17 @@ export class Glass {
     addEventListener("orientationchange", update);
     this.canvas.addEventListener("contextrestored", update);
     update();
+  }
+
+  /** Gives the page around the canvas the colours of the canvas's edges: `top`, `bottom`, … */
+  showEdges(colors) {
+    const top = colors.top ?? colors.left;
+    const bottom = colors.bottom ?? colors.right;
+    if (!top || !bottom || (top === this.#edges.top && bottom === this.#edges.bottom)) return;
+    this.#edges = { top, bottom };
+    document.documentElement.style.setProperty("--edge-top", top);
+    document.documentElement.style.setProperty("--edge-bottom", bottom);
+    this.#themeColor.content = top;
   }
 
   /** Where a pointer event happened, in the canvas's pixels. */

@@ -2,21 +2,99 @@
 //
 // A frame is recorded first and shown only once all its pictures have loaded. Until then the
 // frame before it stays on the screen, so nothing ever pops in.
+//
+// Painting a whole phone screen in software takes longer than a frame, so only what differs from
+// the frame on the screen is painted again: every drawing call is recorded with the box that it
+// covers and a key of all that decides its pixels, and the boxes of the calls found in only one of
+// the two frames are painted anew, by all the calls that reach into them.
 
 import { FONT_FAMILIES } from "./fonts.js";
 
 /** Text is set at one size and scaled, which keeps its width proportional to its size. */
 const EM = 64;
+/** How far antialiasing, and text that overhangs its box, may reach, in pixels and in ems. */
+const BLUR = 2;
+const ASCENT = 1.2;
+const DESCENT = 0.5;
+const OVERHANG = 0.3;
+/** More boxes than this are merged: each box costs a pass over the calls. */
+const MOST_REGIONS = 6;
+const MOST_WIDTHS = 4000;
+/** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
+const BACKDROP_SHARE = 0.5;
+const BACKDROP_DRAWS = 8;
 
 const isClear = (color) => (color & 0xff) === 0;
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
+const IDENTITY = [1, 0, 0, 1, 0, 0];
+
+/** Boxes are [left, top, right, bottom] in the canvas's pixels. */
+const area = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);
+const meet = (a, b) => [Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])];
+const join = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
+const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+
+function multiply(m, [a, b, c, d, e, f]) {
+  return [
+    m[0] * a + m[2] * b,
+    m[1] * a + m[3] * b,
+    m[0] * c + m[2] * d,
+    m[1] * c + m[3] * d,
+    m[0] * e + m[2] * f + m[4],
+    m[1] * e + m[3] * f + m[5],
+  ];
+}
+
+/** The box that `m` takes the rectangle from (left, top) to (right, bottom) into. */
+function boxOf(m, left, top, right, bottom) {
+  const xs = [left, right].flatMap((x) => [m[0] * x + m[2] * top + m[4], m[0] * x + m[2] * bottom + m[4]]);
+  const ys = [left, right].flatMap((x) => [m[1] * x + m[3] * top + m[5], m[1] * x + m[3] * bottom + m[5]]);
+  return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+}
+
+/** A few boxes that hold all of `boxes`, each merged with its neighbours while that saves work. */
+function regions(boxes) {
+  const merged = [];
+  for (const box of boxes) {
+    let best = -1;
+    let bestGrowth = Infinity;
+    merged.forEach((region, index) => {
+      const growth = area(join(region, box)) - area(region) - area(box);
+      if (growth < bestGrowth) [best, bestGrowth] = [index, growth];
+    });
+    if (best >= 0 && (bestGrowth <= 0 || merged.length >= MOST_REGIONS)) merged[best] = join(merged[best], box);
+    else merged.push(box);
+  }
+  return merged.map(([left, top, right, bottom]) => [
+    Math.floor(left),
+    Math.floor(top),
+    Math.ceil(right),
+    Math.ceil(bottom),
+  ]);
+}
 
 export class Painter {
   #glass;
   #pictures;
   #context;
-  #steps = [];
   #loading = new Set();
+  /** What is recorded: state changes, and drawing calls with their `box` and `key`. */
+  #steps = [];
+  /** The drawing calls of the frame on the screen, or null if the screen must be painted whole. */
+  #shown = null;
+  #edges = null;
+  /** The colour of each band, by side. */
+  #edgeColors = {};
+  #widths = new Map();
+  #drawCount = 0;
+  /** A bitmap of the first drawing calls of a frame, and their keys. */
+  #backdrop = null;
+  #backdropKeys = [];
+  // The state while recording.
+  #matrix = IDENTITY;
+  #clip = null;
+  #alpha = 1;
+  #saved = [];
   /** Whether the last `paint` changed the screen. */
   drew = false;
 
@@ -24,6 +102,11 @@ export class Painter {
     this.#glass = glass;
     this.#pictures = pictures;
     this.#context = glass.canvas.getContext("2d", { alpha: false });
+    glass.canvas.addEventListener("contextrestored", () => {
+      this.#setDefaults();
+      this.#shown = null;
+      this.#backdropKeys = [];
+    });
     this.#setDefaults();
   }
 
@@ -32,48 +115,69 @@ export class Painter {
    * it is worth drawing again.
    */
   paint(record) {
+    const { canvas, width, height } = this.#glass;
     this.#steps = [];
+    this.#drawCount = 0;
     this.#loading.clear();
+    this.#edges = null;
+    [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], key: "" }, 1, []];
     this.drew = false;
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
 
     // Resizing clears the canvas, so it waits until there is something to show.
-    const { canvas, width, height } = this.#glass;
-    if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-    this.#setDefaults();
-    for (const step of this.#steps) step(this.#context);
+    if (canvas.width !== width || canvas.height !== height) {
+      Object.assign(canvas, { width, height });
+      this.#setDefaults();
+      this.#shown = null;
+      this.#backdropKeys = [];
+    }
+    const draws = this.#steps.filter((step) => step.key !== undefined);
+    const changed = regions(this.#changes(draws, [0, 0, width, height]));
+    if (changed.length > 0) this.#replay(changed, this.#stillUnder(draws, changed));
+    this.#shown = draws;
     this.drew = true;
     return this.#pictures.endFrame() ? null : Promise.resolve();
   }
 
   save() {
-    this.#steps.push((context) => context.save());
+    this.#saved.push([this.#matrix, this.#clip, this.#alpha]);
+    this.#steps.push({ run: (context) => context.save() });
   }
 
   restore() {
-    this.#steps.push((context) => context.restore());
+    [this.#matrix, this.#clip, this.#alpha] = this.#saved.pop() ?? [IDENTITY, this.#clip, 1];
+    this.#steps.push({ run: (context) => context.restore() });
   }
 
   transform(...matrix) {
-    this.#steps.push((context) => context.transform(...matrix));
+    this.#matrix = multiply(this.#matrix, matrix);
+    this.#steps.push({ run: (context) => context.transform(...matrix) });
   }
 
-  clip(...rect) {
-    this.#steps.push((context) => {
-      context.beginPath();
-      context.rect(...rect);
-      context.clip();
+  clip(x, y, width, height) {
+    const box = meet(this.#clip.box, boxOf(this.#matrix, x, y, x + width, y + height));
+    this.#clip = { box, key: `${this.#clip.key}${this.#matrix} ${x} ${y} ${width} ${height};` };
+    this.#steps.push({
+      run: (context) => {
+        context.beginPath();
+        context.rect(x, y, width, height);
+        context.clip();
+      },
     });
   }
 
   multiplyAlpha(alpha) {
-    this.#steps.push((context) => (context.globalAlpha *= alpha));
+    this.#alpha *= alpha;
+    this.#steps.push({ run: (context) => (context.globalAlpha *= alpha) });
   }
 
   drawRect(x, y, width, height, radius, ...paint) {
     const [right, bottom] = [x + width, y + height];
-    this.#shape(...paint, (context) => {
+    // Corners rounder than the rectangle is wide bulge out of it.
+    const bulge = Math.max(0, 2 * radius - Math.min(width, height));
+    const bounds = [x - bulge, y - bulge, right + bulge, bottom + bulge];
+    this.#shape(`r${x} ${y} ${width} ${height} ${radius}`, bounds, ...paint, (context) => {
       if (radius <= 0) return context.rect(x, y, width, height);
       context.moveTo(x + radius, y);
       context.arcTo(right, y, right, bottom, radius);
@@ -85,7 +189,8 @@ export class Painter {
 
   drawEllipse(x, y, width, height, ...paint) {
     const radii = [Math.abs(width / 2), Math.abs(height / 2)];
-    this.#shape(...paint, (context) => {
+    const bounds = [Math.min(x, x + width), Math.min(y, y + height), Math.max(x, x + width), Math.max(y, y + height)];
+    this.#shape(`e${x} ${y} ${width} ${height}`, bounds, ...paint, (context) => {
       context.ellipse(x + width / 2, y + height / 2, ...radii, 0, 0, 2 * Math.PI);
     });
   }
@@ -93,7 +198,15 @@ export class Painter {
   /** `coordinates` (x, y, x, y…) is a view of the game's memory, valid during this call only. */
   drawPolygon(coordinates, ...paint) {
     const kept = coordinates.slice();
-    this.#shape(...paint, (context) => {
+    const bounds = [Infinity, Infinity, -Infinity, -Infinity];
+    for (let i = 0; i < kept.length; i += 2) {
+      bounds[0] = Math.min(bounds[0], kept[i]);
+      bounds[1] = Math.min(bounds[1], kept[i + 1]);
+      bounds[2] = Math.max(bounds[2], kept[i]);
+      bounds[3] = Math.max(bounds[3], kept[i + 1]);
+    }
+    if (kept.length === 0) return;
+    this.#shape(`p${kept}`, bounds, ...paint, (context) => {
       for (let i = 0; i < kept.length; i += 2) context.lineTo(kept[i], kept[i + 1]);
     });
   }
@@ -101,11 +214,19 @@ export class Painter {
   drawPicture(path, x, y, width, height) {
     const picture = this.#pictures.get(path);
     if (!picture.isReady) this.#loading.add(picture.loaded);
-    this.#steps.push((context) => this.#pictures.draw(context, path, { x, y, width, height }));
+    if (this.#loading.size > 0) return;
+    const rect = { x, y, width, height };
+    const placed = this.#pictures.place(path, rect, this.#matrix);
+    if (!placed) return;
+    this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context) => this.#pictures.draw(context, placed, rect));
   }
 
   drawText(text, x, y, size, color) {
-    this.#steps.push((context) => {
+    if (isClear(color)) return;
+    const width = (this.#width(text) * size) / EM;
+    const reach = OVERHANG * size;
+    const bounds = [x - reach, y - ASCENT * size, x + width + reach, y + DESCENT * size];
+    this.#draw(`t${x} ${y} ${size} ${color} ${text}`, boxOf(this.#matrix, ...bounds), (context) => {
       context.save();
       context.transform(size / EM, 0, 0, size / EM, x, y);
       context.fillStyle = css(color);
@@ -115,11 +236,137 @@ export class Painter {
   }
 
   textWidth(text, size) {
-    return (this.#context.measureText(text).width * size) / EM;
+    return (this.#width(text) * size) / EM;
   }
 
-  #shape(fill, stroke, strokeWidth, trace) {
-    this.#steps.push((context) => {
+  /**
+   * Fills what lies outside `left, top, width, height` (the game's root, in pixels) with the
+   * colour at the middle of the root's edge beside it, so that the screen looks all of a piece.
+   */
+  fillMargins(left, top, width, height) {
+    const { width: canvasWidth, height: canvasHeight } = this.#glass;
+    // A row or column that the root only partly covers shows the band through it, so the bands
+    // take it, and their colours come from the outermost whole ones.
+    const [inLeft, inTop] = [Math.ceil(left), Math.ceil(top)];
+    const [inRight, inBottom] = [Math.floor(left + width), Math.floor(top + height)];
+    const [middleX, middleY] = [Math.floor(left + width / 2), Math.floor(top + height / 2)];
+    // Each band, with the pixel whose colour it takes.
+    const bands = [
+      { side: "top", box: [0, 0, canvasWidth, inTop], sample: [middleX, inTop] },
+      { side: "bottom", box: [0, inBottom, canvasWidth, canvasHeight], sample: [middleX, inBottom - 1] },
+      { side: "left", box: [0, inTop, inLeft, inBottom], sample: [inLeft, middleY] },
+      { side: "right", box: [inRight, inTop, canvasWidth, inBottom], sample: [inRight - 1, middleY] },
+    ].filter(({ box }) => area(box) > 0);
+    this.#edges = { bands, key: `${left} ${top} ${width} ${height}` };
+  }
+
+  /** The boxes whose pixels differ between the frame on the screen and `draws`. */
+  #changes(draws, whole) {
+    const edgeKey = this.#edges?.key ?? null;
+    if (!this.#shown || edgeKey !== this.#shownEdgeKey) {
+      this.#shownEdgeKey = edgeKey;
+      this.#edgeColors = {};
+      return [whole];
+    }
+    const before = new Map();
+    for (const { key, box } of this.#shown) before.set(key, [...(before.get(key) ?? []), box]);
+    const changed = [];
+    const kept = [];
+    for (const { key, box } of draws) {
+      if (before.get(key)?.pop()) kept.push(key);
+      else changed.push(box);
+    }
+    for (const boxes of before.values()) changed.push(...boxes);
+
+    // Calls that stayed but changed places in the order would cover each other differently.
+    const keptCount = new Map();
+    for (const key of kept) keptCount.set(key, (keptCount.get(key) ?? 0) + 1);
+    let next = 0;
+    for (const { key } of this.#shown) {
+      const count = keptCount.get(key);
+      if (!count) continue;
+      if (kept[next++] !== key) return [whole];
+      keptCount.set(key, count - 1);
+    }
+
+    // A band is painted again when the pixel whose colour it takes may have changed.
+    for (const { box, sample } of this.#edges?.bands ?? []) {
+      const [x, y] = sample;
+      if (changed.some((region) => overlap(region, [x, y, x + 1, y + 1]))) changed.push(box);
+    }
+    return changed;
+  }
+
+  #shownEdgeKey = null;
+
+  /**
+   * How many of the first `draws` the backdrop shows. When much of the screen changes over a part
+   * that stays, as when a veil fades in over a level or a page slides over another, that part is
+   * kept as a bitmap, and copied rather than painted.
+   */
+  #stillUnder(draws, dirty) {
+    const { width, height } = this.#glass;
+    const kept = this.#backdropKeys;
+    if (kept.length > 0 && kept.length < draws.length && kept.every((key, index) => draws[index].key === key)) {
+      return kept.length;
+    }
+    this.#backdropKeys = [];
+    const shown = this.#shown ?? [];
+    let still = 0;
+    while (still < draws.length && still < shown.length && draws[still].key === shown[still].key) still++;
+    const share = dirty.reduce((sum, region) => sum + area(region), 0) / (width * height);
+    if (share < BACKDROP_SHARE || still < BACKDROP_DRAWS || still === draws.length) return 0;
+
+    this.#backdrop ??= document.createElement("canvas");
+    Object.assign(this.#backdrop, { width, height });
+    const context = this.#backdrop.getContext("2d", { alpha: false });
+    this.#setDefaults(context);
+    for (const step of this.#steps) if (!step.key || step.order < still) step.run(context);
+    this.#backdropKeys = draws.slice(0, still).map((draw) => draw.key);
+    return still;
+  }
+
+  #replay(dirty, still) {
+    const context = this.#context;
+    // One rectangle at a time: a clip of several makes the edges of shapes come out differently.
+    for (const region of dirty) {
+      const [left, top, right, bottom] = region;
+      context.save();
+      context.beginPath();
+      context.rect(left, top, right - left, bottom - top);
+      context.clip();
+      if (still > 0) context.drawImage(this.#backdrop, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
+      for (const step of this.#steps) {
+        if (!step.box || (step.order >= still && overlap(region, step.box))) step.run(context);
+      }
+      context.restore();
+    }
+    this.#paintMargins(dirty);
+  }
+
+  #paintMargins(dirty) {
+    const bands = this.#edges?.bands ?? [];
+    const context = this.#context;
+    context.save();
+    context.resetTransform();
+    context.globalAlpha = 1;
+    for (const { side, box, sample } of bands) {
+      if (!dirty.some((region) => overlap(region, box))) continue;
+      const [red, green, blue] = context.getImageData(...sample, 1, 1).data;
+      context.fillStyle = `rgb(${red} ${green} ${blue})`;
+      context.fillRect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      this.#edgeColors[side] = context.fillStyle;
+    }
+    context.restore();
+    if (bands.length > 0) this.#glass.showEdges(this.#edgeColors);
+  }
+
+  #shape(key, [left, top, right, bottom], fill, stroke, strokeWidth, trace) {
+    const stroked = !isClear(stroke) && strokeWidth > 0;
+    if (isClear(fill) && !stroked) return;
+    const reach = stroked ? strokeWidth / 2 : 0;
+    const box = boxOf(this.#matrix, left - reach, top - reach, right + reach, bottom + reach);
+    this.#draw(`${key} ${fill} ${stroked ? `${stroke} ${strokeWidth}` : ""}`, box, (context) => {
       context.beginPath();
       trace(context);
       context.closePath();
@@ -127,7 +374,7 @@ export class Painter {
         context.fillStyle = css(fill);
         context.fill();
       }
-      if (!isClear(stroke) && strokeWidth > 0) {
+      if (stroked) {
         context.strokeStyle = css(stroke);
         context.lineWidth = strokeWidth;
         context.stroke();
@@ -135,9 +382,28 @@ export class Painter {
     });
   }
 
-  #setDefaults() {
-    this.#context.font = `bold ${EM}px ${FONT_FAMILIES}`;
-    this.#context.textRendering = "geometricPrecision";
-    this.#context.lineJoin = "round";
+  /** Records a drawing call that paints no more than `box`, unless it falls outside the clip. */
+  #draw(key, [left, top, right, bottom], run) {
+    if (this.#alpha <= 0) return;
+    const box = meet(this.#clip.box, [left - BLUR, top - BLUR, right + BLUR, bottom + BLUR]);
+    if (area(box) <= 0) return;
+    const order = this.#drawCount++;
+    this.#steps.push({ run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` });
+  }
+
+  #width(text) {
+    let width = this.#widths.get(text);
+    if (width === undefined) {
+      if (this.#widths.size > MOST_WIDTHS) this.#widths.clear();
+      width = this.#context.measureText(text).width;
+      this.#widths.set(text, width);
+    }
+    return width;
+  }
+
+  #setDefaults(context = this.#context) {
+    context.font = `bold ${EM}px ${FONT_FAMILIES}`;
+    context.textRendering = "geometricPrecision";
+    context.lineJoin = "round";
   }
 }

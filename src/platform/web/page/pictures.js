@@ -36,23 +36,34 @@ export class Pictures {
     }
   }
 
-  /** The picture must be ready. */
-  draw(context, path, rect) {
-    const { a, b, c, d, e, f } = context.getTransform();
+  /**
+   * How to draw the picture, which must be ready, in `rect` under the transform `m`: the bitmap, its
+   * key, and the box of pixels that it covers. Null if it is too small to see.
+   */
+  place(path, rect, m) {
+    const [a, b, c, d, e, f] = m;
     const width = Math.round(rect.width * Math.hypot(a, b));
     const height = Math.round(rect.height * Math.hypot(c, d));
-    if (width < 1 || height < 1) return;
+    if (width < 1 || height < 1) return null;
     const pixels = { width: Math.min(width, LONGEST_SIDE), height: Math.min(height, LONGEST_SIDE) };
-    const bitmap = this.#bitmap(path, rect, pixels);
-
+    const { bitmap, key } = this.#bitmap(path, rect, pixels);
     if (b === 0 && c === 0 && a > 0 && d > 0) {
       // On whole pixels the bitmap is copied as it is, and stays sharp.
-      context.resetTransform();
-      context.drawImage(bitmap, Math.round(a * rect.x + e), Math.round(d * rect.y + f), width, height);
-      context.setTransform(a, b, c, d, e, f);
-    } else {
-      context.drawImage(bitmap, rect.x, rect.y, rect.width, rect.height);
+      const [left, top] = [Math.round(a * rect.x + e), Math.round(d * rect.y + f)];
+      return { bitmap, key, whole: [left, top, width, height], box: [left, top, left + width, top + height] };
     }
+    const xs = [0, 1].flatMap((u) => [0, 1].map((v) => a * (rect.x + u * rect.width) + c * (rect.y + v * rect.height) + e));
+    const ys = [0, 1].flatMap((u) => [0, 1].map((v) => b * (rect.x + u * rect.width) + d * (rect.y + v * rect.height) + f));
+    return { bitmap, key, box: [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)] };
+  }
+
+  /** Draws what `place` gave, under the transform that it was given. */
+  draw(context, { bitmap, whole }, rect) {
+    if (!whole) return context.drawImage(bitmap, rect.x, rect.y, rect.width, rect.height);
+    const transform = context.getTransform();
+    context.resetTransform();
+    context.drawImage(bitmap, ...whole);
+    context.setTransform(transform);
   }
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
@@ -68,7 +79,7 @@ export class Pictures {
     const shape = `${path} ${(rect.width / rect.height).toFixed(2)}`;
     const key = `${shape} ${pixels.width}x${pixels.height}`;
     const exact = this.#bitmaps.get(key);
-    if (exact) return exact;
+    if (exact) return { bitmap: exact, key };
 
     // A picture that grows or shrinks has a new size in every frame. Until it keeps one for two
     // frames, a bitmap of about that size will do.
@@ -76,9 +87,9 @@ export class Pictures {
     const suffices = (side) => near[side] > 0.8 * pixels[side] && near[side] < 2 * pixels[side];
     if (near && suffices("width") && suffices("height") && !this.#approximatedBefore.has(key)) {
       this.#approximated.add(key);
-      return near;
+      return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
     this.#newestKeys.set(shape, key);
-    return this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
+    return { bitmap: this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels)), key };
   }
 }

@@ -1,0 +1,156 @@
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { Phone, startSiteAndBrowser, wait } from "./phone.mjs";
+
+const START_BUTTON = [360, 860];
+const FIRST_CELL = [110, 330];
+const SKIP = [580, 1200];
+/** Taller than the root, so that there are margins above and below it. */
+const TALL = { width: 390, height: 844 };
+
+let site;
+before(async () => (site = await startSiteAndBrowser()));
+after(() => site.stop());
+
+async function withPhone(options, play) {
+  const phone = await Phone.open(site, options);
+  try {
+    await play(phone);
+    assert.deepEqual(phone.faults, []);
+  } finally {
+    await phone.page.context().close();
+  }
+}
+
+/** The canvas's pixels at `points`, given as shares of its width and height, as [r, g, b]. */
+const colorsAt = (phone, points) =>
+  phone.page.evaluate((points) => {
+    const canvas = document.getElementById("canvas");
+    const context = canvas.getContext("2d");
+    return points.map(([x, y]) => {
+      const pixel = [Math.min(canvas.width - 1, Math.floor(x * canvas.width)), Math.min(canvas.height - 1, Math.floor(y * canvas.height))];
+      return [...context.getImageData(...pixel, 1, 1).data.slice(0, 3)];
+    });
+  }, points);
+
+/** The canvas's rows at the top and bottom of the page, and the root's own rows at its edges. */
+async function edges(phone) {
+  const rootTop = phone.top / TALL.height;
+  const rootBottom = (phone.top + 1280 * phone.scale) / TALL.height;
+  const [pageTop, ownTop, ownBottom, pageBottom] = await colorsAt(phone, [
+    [0.5, 0],
+    [0.5, rootTop + 0.002],
+    [0.5, rootBottom - 0.002],
+    [0.5, 0.999],
+  ]);
+  return { pageTop, ownTop, ownBottom, pageBottom };
+}
+
+const brightness = ([red, green, blue]) => red + green + blue;
+
+test("the page around the game takes the colours at its edges, and a dialog darkens it too", () =>
+  withPhone({ viewport: TALL }, async (phone) => {
+    await phone.tap(START_BUTTON);
+    await wait(1);
+    await phone.tap(FIRST_CELL);
+    await phone.until("analytics: level started 1");
+    await wait(1);
+    const level = await edges(phone);
+    await phone.tap(SKIP);
+    await wait(1.5);
+    const dialog = await edges(phone);
+
+    for (const shown of [level, dialog]) {
+      assert.deepEqual(shown.pageTop, shown.ownTop);
+      assert.deepEqual(shown.pageBottom, shown.ownBottom);
+    }
+    assert.ok(brightness(dialog.pageTop) < brightness(level.pageTop) - 60, `${dialog.pageTop} ${level.pageTop}`);
+    assert.ok(brightness(dialog.pageBottom) < brightness(level.pageBottom) - 60);
+  }));
+
+/** Counts, in every display frame once the cover is gone, the canvas's corners and middle that are black. */
+function watchForBlack() {
+  window.blackFrames = [];
+  window.watchedFrames = 0;
+  const places = [[0, 0], [1, 0], [0.5, 0.5], [0, 1], [1, 1]];
+  const look = () => {
+    if (document.body?.className === "playing") {
+      const canvas = document.getElementById("canvas");
+      const context = canvas.getContext("2d");
+      const black = places.filter(([x, y]) => {
+        const [red, green, blue] = context.getImageData(Math.min(canvas.width - 1, x * canvas.width), Math.min(canvas.height - 1, y * canvas.height), 1, 1).data;
+        return red + green + blue === 0;
+      });
+      window.watchedFrames++;
+      if (black.length > 0) window.blackFrames.push(black);
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
+test("no frame shows an unpainted canvas, from the cover's going through a turn of the page", () =>
+  withPhone({ viewport: TALL, beforeLoad: (page) => page.addInitScript(watchForBlack) }, async (phone) => {
+    await phone.page.setViewportSize({ width: TALL.height, height: TALL.width });
+    await wait(1);
+    await phone.page.setViewportSize(TALL);
+    await phone.tap(START_BUTTON);
+    await wait(1.5);
+    const { blackFrames, watchedFrames } = await phone.page.evaluate(() => ({ blackFrames: window.blackFrames, watchedFrames: window.watchedFrames }));
+    assert.ok(watchedFrames > 30);
+    assert.deepEqual(blackFrames, []);
+  }));
+
+/**
+ * How many of the canvas's pixels painting the whole screen anew, as after a lost canvas, changes.
+ * Antialiasing comes out a shade differently where a repainted part ends, so only a clear change
+ * counts, and a few lone pixels are let pass: what is left behind shows as a patch.
+ */
+async function repaintedWhole(phone) {
+  const pixels = () => {
+    const canvas = document.getElementById("canvas");
+    return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  };
+  await phone.page.evaluate((pixels) => {
+    window.painted = eval(pixels)();
+    document.getElementById("canvas").dispatchEvent(new Event("contextrestored"));
+  }, `(${pixels})`);
+  await wait(0.5);
+  return phone.page.evaluate((pixels) => {
+    const whole = eval(pixels)();
+    let changed = 0;
+    for (let index = 0; index < whole.length; index += 4) {
+      for (let channel = 0; channel < 3; channel++) {
+        if (Math.abs(whole[index + channel] - window.painted[index + channel]) > 40) {
+          changed++;
+          break;
+        }
+      }
+    }
+    return changed;
+  }, `(${pixels})`);
+}
+
+test("painting only what changed leaves the same picture as painting the whole screen", () =>
+  withPhone({ viewport: TALL }, async (phone) => {
+    const differences = {};
+    differences.start = await repaintedWhole(phone);
+    await phone.tap(START_BUTTON);
+    await wait(1);
+    differences.levels = await repaintedWhole(phone);
+    await phone.drag([360, 1000], [360, 600]);
+    await wait(1);
+    differences.scrolled = await repaintedWhole(phone);
+    await phone.drag([360, 600], [360, 1100]);
+    await wait(1);
+    await phone.tap(FIRST_CELL);
+    await phone.until("analytics: level started 1");
+    await wait(1);
+    await phone.drag([250, 950], [250, 700]);
+    await phone.tap([282, 892]);
+    await phone.until("analytics: level finished 1");
+    await wait(2);
+    differences.won = await repaintedWhole(phone);
+    assert.ok(Object.values(differences).every((count) => count <= 20), JSON.stringify(differences));
+  }));
