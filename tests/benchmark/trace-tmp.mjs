@@ -22,7 +22,7 @@ for (const e of events) if (e.name === "thread_name") threads.set(`${e.pid}:${e.
 const main = events.filter((e) => threads.get(`${e.pid}:${e.tid}`) === "CrRendererMain" && e.ph === "X" && e.dur);
 const t0 = Math.min(...main.map((e) => e.ts));
 // top-level tasks
-const tasks = main.filter((e) => e.name === "RunTask" || e.name === "ThreadControllerImpl::RunTask").filter((e) => e.dur > 30000);
+const tasks = main.filter((e) => e.name === "RunTask" || e.name === "ThreadControllerImpl::RunTask").filter((e) => e.dur > 16000);
 for (const t of tasks) {
   const inner = main.filter((e) => e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur && e !== t && e.dur > 10000 && !/RunTask/.test(e.name));
   console.log(`task at ${Math.round((t.ts - t0) / 1000)} ms: ${Math.round(t.dur / 1000)} ms :: ` + inner.slice(0, 8).map((e) => `${e.name}${e.args?.data?.functionName ? "(" + e.args.data.functionName + ")" : ""} ${Math.round(e.dur / 1000)}`).join(", "));

@@ -202,6 +202,15 @@ async function findRendererPid(browser) {
   browser.rendererPid = renderers.at(-1)?.id;
 }
 
+/** The main screen logs this when it is built, at the end of the splash. */
+const mainScreenIsUp = () => window.measure?.log.some(({ line }) => line === "host: request_android_loadAD");
+
+/** The frames from the main screen's first on. */
+const framesOfTheStartPage = () => {
+  const built = window.measure.log.find(({ line }) => line === "host: request_android_loadAD").time;
+  return window.measure.frames.filter((time) => time >= built);
+};
+
 // Figures
 
 function intervals(times) {
@@ -229,8 +238,9 @@ async function firstVisit(browser, origin) {
       const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
       return entries.filter((entry) => entry.responseEnd <= before).reduce((sum, entry) => sum + entry.transferSize, 0);
     }, firstPicture);
+    await phone.until(mainScreenIsUp, undefined, 120);
     const rest = await phone.untilAtRest();
-    const entrance = intervals(await phone.evaluate((from) => window.measure.frames.filter((time) => time >= from), firstPicture));
+    const entrance = intervals(await phone.evaluate(framesOfTheStartPage));
     const longest = await phone.evaluate(
       (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
       rest,
@@ -263,11 +273,10 @@ async function animations(browser, origin, cpu) {
   const phone = await Phone.open(browser, { cpu });
   try {
     await phone.page.goto(`${origin}/?measure`);
-    await phone.until(() => window.measure?.firstPicture > 0);
-    const firstPicture = await phone.evaluate(() => window.measure.firstPicture);
+    await phone.until(mainScreenIsUp);
     await phone.untilAtRest();
     const figures = {};
-    figures["start page entrance"] = intervals(await phone.evaluate((from) => window.measure.frames.filter((time) => time >= from), firstPicture));
+    figures["start page entrance"] = intervals(await phone.evaluate(framesOfTheStartPage));
     figures["start to levels"] = await phone.animation(() => phone.tap(PLAY));
     figures["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
     await phone.animation(() => phone.fling([360, 500], [360, 1100]));

@@ -1,5 +1,5 @@
 """Groups the game's assets into the bundles that a phone fetches: one to start with in each language,
-and one for each level, which comes when the level is first needed or in the background.
+and one for each ten levels, which comes when one of them is first needed or in the background.
 """
 
 import json
@@ -9,6 +9,9 @@ from pathlib import Path
 LANGUAGES = {"en": "En", "zh": ""}
 PACKAGES = ["UIQuorvex", "Components", "Level10"]
 LEVEL_ITEM = re.compile(r"Level\d+")
+# Few files for the background to fetch, since each costs the page's main thread a little, and a
+# first level that comes soon after the start.
+LEVELS_PER_BUNDLE = 10
 
 
 def compact(value):
@@ -81,10 +84,13 @@ def write(asset_dir, folder):
     """
     languages = {language: Language(asset_dir, language) for language in LANGUAGES}
     needs = {}  # Bundle name, to the files that it needs, by language.
+    bundle_of_part = {}
     for language, files in languages.items():
         needs.setdefault("start", {})[language] = files.start()
-        for part in files.parts():
-            needs.setdefault(Path(part).stem, {})[language] = files.needs(part)
+        for number, part in enumerate(files.parts()):
+            name = bundle_of_part[part] = f"levels-{number // LEVELS_PER_BUNDLE + 1:02}"
+            paths = needs.setdefault(name, {}).setdefault(language, set())
+            paths |= files.needs(part)
 
     start_art = set().union(*(art_of(paths) for paths in needs["start"].values()))
     splash = set().union(*(files.needs(f"packages/{language}/UIQuorvex/shell/Splash.json") for language, files in languages.items()))
@@ -101,11 +107,11 @@ def write(asset_dir, folder):
     index = {}
     for language, files in languages.items():
         of = lambda name: [bundle_files[name][language], bundle_files[name]["art"]]  # noqa: E731
-        levels = [Path(part).stem for part in files.parts()]
+        levels = sorted({bundle_of_part[part] for part in files.parts()})
         index[language] = {
             "start": of("start"),
             "levels": [path for name in levels for path in of(name)],
-            "groups": {group: of(Path(part).stem) for group, part in files.part_of_level.items()},
+            "groups": {group: of(bundle_of_part[part]) for group, part in files.part_of_level.items()},
         }
     return index
 

@@ -56,8 +56,10 @@ void WebCanvas::drawPolygon(std::span<const Vec2> points, const Paint& paint) {
 }
 
 void WebCanvas::drawPicture(const std::string& name, const Rect& rect) {
-  painter_.call<void>("drawPicture", engine::picturePath(name), rect.x, rect.y, rect.width,
-                      rect.height);
+  // Handing a string to the page costs more than the drawing, so each picture is named once.
+  auto [known, isNew] = pictureIds_.try_emplace(name, static_cast<int>(pictureIds_.size()));
+  if (isNew) painter_.call<void>("namePicture", known->second, engine::picturePath(name));
+  painter_.call<void>("drawPicture", known->second, rect.x, rect.y, rect.width, rect.height);
 }
 
 void WebCanvas::drawText(const std::string& text, Vec2 baseline, const Font& font, Color color) {

@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <unordered_map>
+
 #include "engine/Canvas.h"
 
 namespace platform {
@@ -30,6 +32,7 @@ class WebCanvas : public engine::Canvas {
 
  private:
   emscripten::val painter_;
+  std::unordered_map<std::string, int> pictureIds_;
 };
 
 }  // namespace platform

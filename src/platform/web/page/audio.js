@@ -10,6 +10,7 @@ export class Speaker {
   #loops;
   #buffers = new Map();
   #context = null;
+  #hasBeenTouched = false;
   /** The clip and volume that the game wants to hear, or null. */
   #wantedMusic = null;
   #music = null;
@@ -52,6 +53,14 @@ export class Speaker {
     this.#music = null;
   }
 
+  /**
+   * Makes the audio context ahead of the first tap, which would otherwise pay for it. Until a tap
+   * it stays suspended, as browsers insist.
+   */
+  makeContext() {
+    this.#context ??= new AudioContext();
+  }
+
   /** The clips other than the music, which the game plays once each. */
   loadEffects() {
     return this.#loadAll(this.#clips.filter((clip) => !(clip in this.#loops)));
@@ -76,13 +85,15 @@ export class Speaker {
   }
 
   #unlock() {
+    this.#hasBeenTouched = true;
     this.#context ??= new AudioContext();
     if (this.#context.state !== "running") this.#context.resume();
     this.#startWantedMusic();
   }
 
+  /** A context made before the first tap would keep what it is given, and play it all at once then. */
   #canPlay(clip) {
-    return this.#context !== null && this.#buffers.has(clip);
+    return this.#hasBeenTouched && this.#buffers.has(clip);
   }
 
   #startWantedMusic() {

@@ -1,7 +1,7 @@
-// The game's assets come in bundles: one to start with, and one for each level. A level's bundle is
-// fetched when the game first asks for it, or before that in the background.
+// The game's assets come in bundles: one to start with, and one for each ten levels. A level's bundle
+// is fetched when the game first asks for it, or before that in the background.
 
-import { download, downloadJson } from "./download.js";
+import { download, downloadText } from "./download.js";
 
 /** Fetches at once in the background: enough to fill the line, few enough to leave room. */
 const BACKGROUND_FETCHES = 3;
@@ -12,6 +12,8 @@ export class Bundles {
   #index;
   #requests = new Map(); // A bundle's path, to the promise of its arrival.
   #arrived = new Set();
+  /** For each bundle that the game has asked for, a promise that is resolved. */
+  #wants = new Map();
 
   /** Told the group that the game asked for, once it has come. */
   onArrival = () => {};
@@ -22,12 +24,13 @@ export class Bundles {
     this.#index = index;
   }
 
-  /** Resolves when the bundle's files are among the assets. */
-  load(path, onBytes) {
+  /** Resolves when the bundle's files are among the assets. Reading them waits for `whenFree`. */
+  load(path, onBytes, whenFree = () => {}) {
     if (!this.#requests.has(path)) {
       const request = (async () => {
-        const files = onBytes ? JSON.parse(new TextDecoder().decode(await download(path, onBytes))) : await downloadJson(path);
-        Object.assign(this.#assets, files);
+        const text = onBytes ? new TextDecoder().decode(await download(path, onBytes)) : await downloadText(path);
+        await Promise.race([whenFree(), this.#wanted(path)]);
+        Object.assign(this.#assets, JSON.parse(text));
         this.#arrived.add(path);
       })();
       // A failed fetch may be tried again later.
@@ -41,19 +44,42 @@ export class Bundles {
   prepare(group) {
     const missing = (this.#index.groups[group] ?? []).filter((path) => !this.#arrived.has(path));
     if (missing.length === 0) return true;
+    for (const path of missing) this.#want(path);
     Promise.all(missing.map((path) => this.#fetchUntilArrived(path))).then(() => this.onArrival(group));
     return false;
   }
 
-  /** Fetches every level's bundle, in the order of their numbers. */
-  async fetchTheRest() {
+  /**
+   * Fetches every level's bundle, in the order of their numbers. Each waits for `whenFree`, so that
+   * reading them does not take frames from an animation.
+   */
+  async fetchTheRest(whenFree) {
     const waiting = [...this.#index.levels];
     const fetchNext = async () => {
       for (let path = waiting.shift(); path !== undefined; path = waiting.shift()) {
-        await this.load(path).catch(() => {});
+        await whenFree();
+        await this.load(path, undefined, whenFree).catch(() => {});
       }
     };
     await Promise.all(Array.from({ length: BACKGROUND_FETCHES }, fetchNext));
+  }
+
+  #want(path) {
+    this.#wish(path).resolve();
+  }
+
+  /** Resolves once the game wants the bundle: it is then read at once, even amid an animation. */
+  #wanted(path) {
+    return this.#wish(path).promise;
+  }
+
+  #wish(path) {
+    if (!this.#wants.has(path)) {
+      const wish = {};
+      wish.promise = new Promise((resolve) => (wish.resolve = resolve));
+      this.#wants.set(path, wish);
+    }
+    return this.#wants.get(path);
   }
 
   async #fetchUntilArrived(path) {

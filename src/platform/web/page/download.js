@@ -6,6 +6,10 @@ async function request(name) {
   return response;
 }
 
+export async function downloadText(name) {
+  return (await request(name)).text();
+}
+
 export async function downloadJson(name) {
   return (await request(name)).json();
 }

@@ -22,6 +22,9 @@ export class Loop {
   /** Called once, when the first picture is on the screen. */
   onFirstPicture = () => {};
   #hasShown = false;
+  #isHeld = false;
+  #isAtRest = false;
+  #restWaiters = [];
 
   /** After an error the game is in no known state, so it stops for good and tells `onFailure`. */
   constructor(game, painter, onFailure) {
@@ -42,6 +45,12 @@ export class Loop {
       feed();
       this.#wake();
     });
+  }
+
+  /** Resolves once nothing moves. */
+  untilRest() {
+    if (this.#isAtRest) return Promise.resolve();
+    return new Promise((resolve) => this.#restWaiters.push(resolve));
   }
 
   wakeIfBusy() {
@@ -67,6 +76,7 @@ export class Loop {
   }
 
   #wake() {
+    this.#isAtRest = false;
     clearTimeout(this.#alarm);
     if (document.hidden) return;
     this.#frameRequest ??= requestAnimationFrame((time) => this.#guarded(() => this.#frame(time)));
@@ -80,6 +90,7 @@ export class Loop {
 
   #frame(time) {
     this.#frameRequest = null;
+    if (this.#isHeld) return;
     // Many phones refresh faster than the game asks for.
     if (time < this.#nextFrameDue - FRAME_SLACK_MS) return this.#wake();
     const frameMs = 1000 / this.#game.frameRate();
@@ -90,13 +101,36 @@ export class Loop {
       this.#outOfDate = false;
       const improvement = this.#painter.paint(() => this.#game.draw());
       if (this.#painter.drew) this.#shown();
-      improvement?.then(() => this.redraw(), (error) => this.#fail(error));
+      else if (improvement) this.#hold();
+      improvement?.then(() => this.#release(), (error) => this.#fail(error));
     }
     this.onFrame();
 
     const idleMs = 1000 * this.#game.idleSeconds();
-    if (idleMs <= frameMs) this.#wake();
-    else if (idleMs < Infinity) this.#alarm = setTimeout(() => this.#wake(), idleMs);
+    if (idleMs <= frameMs) return this.#wake();
+    if (idleMs < Infinity) this.#alarm = setTimeout(() => this.#wake(), idleMs);
+    if (!this.#isHeld) this.#rest();
+  }
+
+  #rest() {
+    this.#isAtRest = true;
+    for (const resolve of this.#restWaiters.splice(0)) resolve();
+  }
+
+  /**
+   * A frame whose pictures are not ready is not shown, and the game's time stands still until they
+   * are: so an animation starts when it can be seen, rather than in the middle.
+   */
+  #hold() {
+    this.#isHeld = true;
+  }
+
+  #release() {
+    if (this.#isHeld) {
+      this.#isHeld = false;
+      this.#lastAdvance = performance.now();
+    }
+    this.redraw();
   }
 
   #shown() {

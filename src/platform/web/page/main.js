@@ -56,8 +56,10 @@ async function start() {
   const bundles = new Bundles(assets, contents.bundles[language]);
   const pictures = new Pictures(assets);
   // The start's pictures are decoded while the program is still on its way.
+  // Until the game runs, nothing else wants the page's time.
+  let whenFree = () => Promise.resolve();
   const startAssets = Promise.all(startBundles.map((path) => bundles.load(path, count))).then(
-    () => void pictures.prepare(Object.keys(assets)),
+    () => void pictures.prepare(Object.keys(assets), () => whenFree()),
   );
   const fontFiles = Promise.all(fonts.map(async (name) => [name, await download(name, count)]));
   const [program] = await Promise.all([
@@ -78,6 +80,7 @@ async function start() {
   game.start();
 
   const loop = new Loop(game, painter, fail);
+  whenFree = () => loop.untilRest();
   if (measure) measure.programBytes = () => program.HEAP8.length;
   bundles.onArrival = (group) => loop.input(() => game.assetsArrived(group));
   connectTouch(game, loop, glass);
@@ -94,15 +97,17 @@ async function start() {
   // The cover stays until there is a picture to take its place; then the rest comes.
   loop.onFirstPicture = () => {
     document.body.className = "playing";
-    const rest = fetchTheRest(contents, fonts, speaker, bundles).catch((error) => console.warn(error));
+    const rest = fetchTheRest(contents, fonts, speaker, bundles, loop).catch((error) => console.warn(error));
     keepForOffline(rest);
   };
 }
 
 /** Sounds first, since they are small and a tap wants one; then the levels; then the music. */
-async function fetchTheRest(contents, fontsLoaded, speaker, bundles) {
+async function fetchTheRest(contents, fontsLoaded, speaker, bundles, loop) {
+  await loop.untilRest();
+  speaker.makeContext();
   await speaker.loadEffects();
-  await bundles.fetchTheRest();
+  await bundles.fetchTheRest(() => loop.untilRest());
   await speaker.loadMusic();
   const otherFonts = contents.fonts.filter((name) => !fontsLoaded.includes(name));
   const files = await Promise.all(otherFonts.map(async (name) => [name, await download(name)]));

@@ -1,6 +1,14 @@
 // What the benchmark reads. Only an address with ?measure collects anything.
 
 export const measure = new URLSearchParams(location.search).has("measure")
-  ? { frames: [], effects: [], firstPicture: null }
+  ? { frames: [], effects: [], log: [], firstPicture: null }
   : null;
-if (measure) window.measure = measure;
+if (measure) {
+  window.measure = measure;
+  // The game's log, with the moment of each line.
+  const debug = console.debug;
+  console.debug = (line, ...rest) => {
+    measure.log.push({ line, time: performance.now() });
+    debug.call(console, line, ...rest);
+  };
+}

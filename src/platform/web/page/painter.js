@@ -9,6 +9,9 @@
 // the two frames are painted anew, by all the calls that reach into them.
 
 import { FONT_FAMILIES } from "./fonts.js";
+import { LATER } from "./pictures.js";
+
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 
 /** Text is set at one size and scaled, which keeps its width proportional to its size. */
 const EM = 64;
@@ -78,6 +81,8 @@ export class Painter {
   #pictures;
   #context;
   #loading = new Set();
+  /** The pictures' paths, by the number that the game gave each. */
+  #pictureNames = [];
   /** What is recorded: state changes, and drawing calls with their `box` and `key`. */
   #steps = [];
   /** The drawing calls of the frame on the screen, or null if the screen must be painted whole. */
@@ -122,6 +127,7 @@ export class Painter {
     this.#edges = null;
     [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], key: "" }, 1, []];
     this.drew = false;
+    this.#pictures.startFrame();
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
 
@@ -211,12 +217,18 @@ export class Painter {
     });
   }
 
-  drawPicture(path, x, y, width, height) {
+  namePicture(id, path) {
+    this.#pictureNames[id] = path;
+  }
+
+  drawPicture(id, x, y, width, height) {
+    const path = this.#pictureNames[id];
     const picture = this.#pictures.get(path);
     if (!picture.isReady) this.#loading.add(picture.loaded);
     if (this.#loading.size > 0) return;
     const rect = { x, y, width, height };
     const placed = this.#pictures.place(path, rect, this.#matrix);
+    if (placed === LATER) return this.#loading.add(nextTask());
     if (!placed) return;
     this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context) => this.#pictures.draw(context, placed, rect));
   }

@@ -7,6 +7,9 @@ const KEPT_PICTURES = 120;
 const KEPT_PIXELS = 12e6;
 const LONGEST_SIDE = 2800;
 const PREPARED_AT_ONCE = 2;
+const RASTERING_MS_PER_TASK = 40;
+/** What `place` gives for a picture that has yet to be rasterised. */
+export const LATER = Object.freeze({ later: true });
 
 export class Pictures {
   #assets;
@@ -17,6 +20,8 @@ export class Pictures {
   /** The keys for which a bitmap of another size was drawn, in this frame and the one before. */
   #approximated = new Set();
   #approximatedBefore = new Set();
+  #rasterised = 0;
+  #rasteringEnds = 0;
 
   constructor(assets) {
     this.#assets = assets;
@@ -27,10 +32,14 @@ export class Pictures {
     return this.#pictures.get(path) ?? this.#pictures.add(path, new Picture(path, this.#assets[path]));
   }
 
-  /** Starts loading those of `paths` that are pictures, a few in each task, so the page can answer. */
-  async prepare(paths) {
+  /**
+   * Starts loading those of `paths` that are pictures, a few in each task, so the page can answer,
+   * and each few only once `whenFree` resolves, so that no animation waits for them.
+   */
+  async prepare(paths, whenFree) {
     const pictures = paths.filter((path) => path.endsWith(".svg"));
     for (let first = 0; first < pictures.length; first += PREPARED_AT_ONCE) {
+      await whenFree();
       for (const path of pictures.slice(first, first + PREPARED_AT_ONCE)) this.get(path);
       await new Promise((resolve) => setTimeout(resolve));
     }
@@ -46,7 +55,9 @@ export class Pictures {
     const height = Math.round(rect.height * Math.hypot(c, d));
     if (width < 1 || height < 1) return null;
     const pixels = { width: Math.min(width, LONGEST_SIDE), height: Math.min(height, LONGEST_SIDE) };
-    const { bitmap, key } = this.#bitmap(path, rect, pixels);
+    const made = this.#bitmap(path, rect, pixels);
+    if (!made) return LATER;
+    const { bitmap, key } = made;
     if (b === 0 && c === 0 && a > 0 && d > 0) {
       // On whole pixels the bitmap is copied as it is, and stays sharp.
       const [left, top] = [Math.round(a * rect.x + e), Math.round(d * rect.y + f)];
@@ -64,6 +75,12 @@ export class Pictures {
     context.resetTransform();
     context.drawImage(bitmap, ...whole);
     context.setTransform(transform);
+  }
+
+  /** Before a frame is recorded. */
+  startFrame() {
+    this.#rasterised = 0;
+    this.#rasteringEnds = performance.now() + RASTERING_MS_PER_TASK;
   }
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
@@ -89,6 +106,9 @@ export class Pictures {
       this.#approximated.add(key);
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
+    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
+    if (this.#rasterised > 0 && performance.now() > this.#rasteringEnds) return null;
+    this.#rasterised++;
     this.#newestKeys.set(shape, key);
     return { bitmap: this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels)), key };
   }

@@ -1,0 +1,32 @@
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+import { serveSite } from "./web.mjs";
+const { server, origin } = await serveSite();
+const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+const browser = await chromium.launch({ executablePath, args: ["--disable-gpu"] });
+const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const page = await context.newPage();
+const cdp = await context.newCDPSession(page);
+await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+await cdp.send("Profiler.enable"); await cdp.send("Profiler.setSamplingInterval", { interval: 500 });
+await page.goto(`${origin}/?measure`);
+await page.waitForFunction(() => window.measure?.firstPicture > 0, null, { timeout: 60000 });
+await cdp.send("Profiler.start");
+await page.waitForTimeout(3500);
+const { profile } = await cdp.send("Profiler.stop");
+const frames = await page.evaluate(() => window.measure.frames.map(Math.round));
+const fp = await page.evaluate(() => Math.round(window.measure.firstPicture));
+console.log("fp", fp, "frames", frames.slice(0, 40).join(" "));
+const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+const parent = new Map(); for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
+let t = profile.startTime; const B = 100000; const buckets = new Map();
+profile.samples.forEach((id, i) => {
+  t += profile.timeDeltas[i];
+  const b = Math.floor((t - profile.startTime) / B);
+  // label: self name + nearest named ancestor among a few interesting
+  const chain = []; for (let x = id; x !== undefined; x = parent.get(x)) chain.push(byId.get(x).callFrame.functionName || "(" + byId.get(x).callFrame.url.split("/").pop() + ")");
+  const interesting = chain.find((f) => /paint|rasterise|draw|advance|prepare|load|fetch|decode|replay|Game\$|CreateInstance|onStart|#unlock|fillMargins|construct/.test(f)) ?? chain[0];
+  const m = buckets.get(b) ?? new Map(); m.set(interesting, (m.get(interesting) ?? 0) + profile.timeDeltas[i] / 1000); buckets.set(b, m);
+});
+for (const [b, m] of [...buckets].sort((x, y) => x[0] - y[0])) console.log(String(b * 100).padStart(5), [...m].sort((x, y) => y[1] - x[1]).slice(0, 5).map(([k, v]) => `${k.slice(0, 40)}:${Math.round(v)}`).join("  "));
+await browser.close(); server.close();
