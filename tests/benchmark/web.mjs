@@ -1,7 +1,7 @@
 // How the site fares on a mid-range phone on mobile data: Chromium at 390x844 and 3x, its processor
 // slowed 4x, its network at 1.6 Mbit/s with 150 ms round trips, the site served gzipped on loopback.
 //
-//   node tests/benchmark/web.mjs [--runs N] [--skip-memory]
+//   node tests/benchmark/web.mjs [--runs N] [--skip-memory]   (--runs 0: the memory only)
 //
 // It prints figures; it checks nothing.
 
@@ -44,12 +44,15 @@ const PLAY = [360, 860];
 const FIRST_CELL = [110, 330];
 const SKIP = [580, 1200];
 const YES = [360, 768];
+const NEXT = [360, 944];
 
 // Serving
 
 export function serveSite() {
   const gzipped = new Map();
+  const site = {};
   const server = createServer(async (request, response) => {
+    if (site.isDown) return request.socket.destroy();
     const path = new URL(request.url, "http://host").pathname.replace(/\/$/, "/index.html");
     const body = await readFile(new URL(`.${path}`, SITE)).catch(() => null);
     if (!body) return response.writeHead(404).end();
@@ -66,7 +69,9 @@ export function serveSite() {
     response.writeHead(200, { ...headers, "content-length": sent.length }).end(sent);
   });
   return new Promise((listening) =>
-    server.listen(0, "127.0.0.1", () => listening({ server, origin: `http://127.0.0.1:${server.address().port}` })),
+    server.listen(0, "127.0.0.1", () =>
+      listening(Object.assign(site, { server, origin: `http://127.0.0.1:${server.address().port}`, isDown: false })),
+    ),
   );
 }
 
@@ -157,11 +162,15 @@ class Phone {
     }
   }
 
-  /** Waits until no frame has been drawn for `quietMs`, and returns the time of the last one. */
-  async untilAtRest(quietMs = 800) {
+  /**
+   * Waits until no frame has been drawn for `quietMs`, or `seconds` have passed (some levels move
+   * for ever), and returns the time of the last frame.
+   */
+  async untilAtRest(quietMs = 800, seconds = 20) {
+    const deadline = Date.now() + 1000 * seconds;
     for (;;) {
       const { last, now } = await this.evaluate(() => ({ last: window.measure.frames.at(-1) ?? 0, now: performance.now() }));
-      if (now - last >= quietMs) return last;
+      if (now - last >= quietMs || Date.now() > deadline) return last;
       await sleep(100);
     }
   }
@@ -257,15 +266,39 @@ async function playAnswers(browser, origin) {
   try {
     await phone.page.goto(`${origin}/?measure`, { waitUntil: "commit" });
     await phone.until(() => window.measure?.firstPicture !== null && window.measure !== undefined, undefined, 120);
-    const answered = () => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time;
-    for (let tries = 0; tries < 200 && !(await phone.evaluate(answered)); tries++) {
-      await phone.tap(PLAY);
-      await sleep(60);
-    }
-    return await phone.evaluate(answered);
+    return await tapPlayUntilItAnswers(phone);
   } finally {
     await phone.close();
   }
+}
+
+/** A visit with no network, after a first one has installed the game: first picture, and Play. */
+async function offlineVisit(browser, site) {
+  const phone = await Phone.open(browser);
+  try {
+    await phone.page.goto(`${site.origin}/?measure`);
+    await phone.until(() => window.measure?.firstPicture > 0);
+    await phone.evaluate(() => navigator.serviceWorker.ready);
+    await phone.context.setOffline(true);
+    site.isDown = true;
+    await phone.setConditions({ cpu: SLOW_CPU });
+    await phone.page.reload({ waitUntil: "commit" });
+    await phone.until(() => window.measure?.firstPicture > 0, undefined, 60);
+    const firstPicture = await phone.evaluate(() => window.measure.firstPicture);
+    return { firstPicture, play: await tapPlayUntilItAnswers(phone) };
+  } finally {
+    site.isDown = false;
+    await phone.close();
+  }
+}
+
+async function tapPlayUntilItAnswers(phone) {
+  const answered = () => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time;
+  for (let tries = 0; tries < 200 && !(await phone.evaluate(answered)); tries++) {
+    await phone.tap(PLAY);
+    await sleep(60);
+  }
+  return phone.evaluate(answered);
 }
 
 /** The animations, on a phone whose site has arrived. */
@@ -274,8 +307,13 @@ async function animations(browser, origin, cpu) {
   try {
     await phone.page.goto(`${origin}/?measure`);
     await phone.until(mainScreenIsUp);
-    await phone.untilAtRest();
+    const rest = await phone.untilAtRest();
     const figures = {};
+    // Long tasks are those of 50 ms or more; none is reported as 0.
+    figures.longestTask = await phone.evaluate(
+      (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
+      rest,
+    );
     figures["start page entrance"] = intervals(await phone.evaluate(framesOfTheStartPage));
     figures["start to levels"] = await phone.animation(() => phone.tap(PLAY));
     figures["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
@@ -300,33 +338,45 @@ async function memory(browser, origin) {
   try {
     await phone.page.goto(`${origin}/?measure`);
     await phone.until(() => window.measure?.firstPicture > 0);
-    // Every level passed, so that skipping is free.
+    // Every level passed, so that skipping is free; and signed in today, so that no gift opens.
     await phone.evaluate(() => {
       const key = "think-sideways.save";
       const save = JSON.parse(localStorage.getItem(key));
       const levels = JSON.parse(save.LevelStatePrefs);
       save.LevelStatePrefs = JSON.stringify(levels.map((level) => ({ ...level, state: 2 })));
+      save.QianDaoLastTime = String(Math.floor(Date.now() / 1000));
       localStorage.setItem(key, JSON.stringify(save));
     });
     await phone.page.reload();
     await phone.until(() => window.measure?.firstPicture > 0);
     await findRendererPid(browser);
     await phone.untilAtRest();
+    // Skips from each level to the next; a level that has won itself by then goes on by its panel.
     const openings = async (count, first) => {
       for (let opened = 0; opened < count; opened++) {
-        const level = first + opened;
-        phone.log = [];
-        if (opened === 0) {
-          await phone.tap(PLAY);
-          await phone.untilAtRest();
-          await phone.tap(FIRST_CELL);
-        } else {
-          await phone.tap(SKIP);
-          await phone.untilAtRest(300);
-          await phone.tap(YES);
+        const started = `analytics: level started ${((first + opened - 1) % 100) + 1}`;
+        process.stderr.write(`\ropening ${opened + 1} of ${count} `);
+        for (let tries = 0; !phone.log.includes(started); tries++) {
+          if (tries === 3) {
+            await phone.page.screenshot({ path: "/tmp/bench-failure.png" });
+            throw new Error(`no "${started}"`);
+          }
+          const won = phone.log.some((line) => line.startsWith("analytics: level finished"));
+          phone.log = [];
+          if (opened === 0) {
+            await phone.tap(PLAY);
+            await phone.untilAtRest();
+            await phone.tap(FIRST_CELL);
+          } else if (won) {
+            await phone.tap(NEXT);
+          } else {
+            await phone.tap(SKIP);
+            await phone.untilAtRest(300, 2);
+            await phone.tap(YES);
+          }
+          await phone.untilLogged(started, 15).catch(() => {});
         }
-        await phone.untilLogged(`analytics: level started ${((level - 1) % 100) + 1}`);
-        await phone.untilAtRest(300);
+        await phone.untilAtRest(300, 2);
       }
     };
     const before = await phone.memory();
@@ -349,7 +399,7 @@ const ms = (value) => `${Math.round(value)} ms`;
 const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
 
 function frameFigures(runs) {
-  const names = Object.keys(runs[0]);
+  const names = Object.keys(runs[0]).filter((name) => name !== "longestTask");
   return names.map((name) => {
     const perRun = runs.map((figures) => figures[name]);
     const cell = (pick) => perRun.map((values) => ms(pick(values))).join(", ");
@@ -357,33 +407,45 @@ function frameFigures(runs) {
   });
 }
 
+function printRuns({ runs, visits, answers, offline, frames }) {
+  const each = (values, format) => values.map(format).join(", ");
+  const withMedian = (values) => `${each(values, ms)} (median ${ms(median(values))})`;
+  console.log(`First visit, ${SLOW_CPU}x slower processor, mobile data, gzipped, ${runs} runs:`);
+  console.log(`  bytes before the first picture  ${each(visits.map((visit) => visit.bytes), (bytes) => `${Math.round(bytes / 1000)} kB`)}`);
+  console.log(`  first picture                   ${withMedian(visits.map((visit) => visit.firstPicture))}`);
+  console.log(`  Play answers                    ${withMedian(answers)}`);
+  console.log(`  longest task until at rest      ${each(visits.map((visit) => visit.longest), ms)}`);
+  for (const line of frameFigures(visits.map((visit) => ({ "start page entrance": visit.entrance })))) console.log(line);
+  console.log(`A visit with no network, after one that installed the game, ${SLOW_CPU}x slower processor:`);
+  console.log(`  first picture                   ${withMedian(offline.map((visit) => visit.firstPicture))}`);
+  console.log(`  Play answers                    ${withMedian(offline.map((visit) => visit.play))}`);
+  for (const cpu of [1, SLOW_CPU]) {
+    console.log(`A site that has arrived, ${cpu}x slower processor: frame intervals`);
+    for (const line of frameFigures(frames[cpu])) console.log(line);
+    const longest = frames[cpu].map((figures) => figures.longestTask);
+    console.log(`  longest task until the start page is at rest: ${each(longest, ms)}`);
+  }
+}
+
 async function main() {
   const { values: options } = parseArgs({ options: { runs: { type: "string", default: "3" }, "skip-memory": { type: "boolean" } } });
   const runs = Number(options.runs);
-  const { server, origin } = await serveSite();
+  const site = await serveSite();
+  const { server, origin } = site;
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
   const browser = await chromium.launch({ executablePath, args: ["--disable-gpu"] });
   try {
     const visits = [];
     const answers = [];
+    const offline = [];
     const frames = { 1: [], [SLOW_CPU]: [] };
     for (let run = 0; run < runs; run++) {
       visits.push(await firstVisit(browser, origin));
       answers.push(await playAnswers(browser, origin));
+      offline.push(await offlineVisit(browser, site));
       for (const cpu of [1, SLOW_CPU]) frames[cpu].push(await animations(browser, origin, cpu));
     }
-    const each = (pick, format) => visits.map((visit) => format(pick(visit))).join(", ");
-    console.log(`First visit, ${SLOW_CPU}x slower processor, mobile data, gzipped, ${runs} runs:`);
-    console.log(`  bytes before the first picture  ${each((visit) => visit.bytes, (bytes) => `${Math.round(bytes / 1000)} kB`)}`);
-    console.log(`  first picture                   ${each((visit) => visit.firstPicture, ms)} (median ${ms(median(visits.map((visit) => visit.firstPicture)))})`);
-    console.log(`  Play answers                    ${answers.map(ms).join(", ")} (median ${ms(median(answers))})`);
-    console.log(`  longest task until at rest      ${each((visit) => visit.longest, ms)}`);
-    for (const cpu of [1, SLOW_CPU]) {
-      console.log(`Frame intervals, ${cpu}x slower processor (start page entrance from the first visit at ${SLOW_CPU}x):`);
-      const entrance = cpu === SLOW_CPU ? [{ "start page entrance (first visit)": visits[0].entrance }] : [];
-      for (const line of frameFigures(frames[cpu])) console.log(line);
-      if (entrance.length) for (const line of frameFigures(visits.map((visit) => ({ "entrance, first visit": visit.entrance })))) console.log(line);
-    }
+    if (runs > 0) printRuns({ runs, visits, answers, offline, frames });
     if (!options["skip-memory"]) {
       const { before, afterAll, afterMore } = await memory(browser, origin);
       const line = (name, figures) =>

@@ -3,10 +3,8 @@ import { readFileSync, readdirSync, statSync } from "node:fs";
 import { after, before, test } from "node:test";
 import { gzipSync } from "node:zlib";
 
-import { BUILD, Phone, startSiteAndBrowser, wait } from "./phone.mjs";
+import { BUILD, openFirstCell, startSiteAndBrowser, wait, winFirstLevel, withPhone } from "./phone.mjs";
 
-const START_BUTTON = [360, 860];
-const FIRST_CELL = [110, 330];
 
 const readJson = (path) => JSON.parse(readFileSync(new URL(path, BUILD)));
 const packages = ["UIQuorvex", "Level10"].map((name) => readJson(`assets/packages/en/${name}.json`));
@@ -76,36 +74,11 @@ const startingWith = (level) => (page) =>
     await route.fulfill({ json: assets });
   });
 
-async function openFirstCell(phone, level) {
-  await phone.tap(START_BUTTON);
-  await wait(1);
-  await phone.tap(FIRST_CELL);
-  await phone.until(`analytics: level started ${level}`);
-  await wait(0.5);
-}
-
-async function withPhone(options, play) {
-  const phone = await Phone.open(site, options);
-  try {
-    await play(phone);
-    assert.deepEqual(phone.faults, []);
-  } finally {
-    await phone.page.context().close();
-  }
-}
-
-async function winFirstLevel(phone) {
-  await openFirstCell(phone, 1);
-  await phone.drag([250, 950], [250, 700]);
-  await phone.tap([282, 892]);
-  await phone.until("analytics: level finished 1");
-}
-
 for (const [input, [level, solve]] of Object.entries(SOLUTIONS)) {
   const { children } = items.find((item) => item.name === `Level${level}`);
   const at = (name) => children.find((child) => child.name === name).at;
   test(`level ${level} is won by ${input}`, () =>
-    withPhone({ beforeLoad: startingWith(level) }, async (phone) => {
+    withPhone(site, { beforeLoad: startingWith(level) }, async (phone) => {
       await openFirstCell(phone, level);
       await solve(phone, at);
       await phone.until(`analytics: level finished ${level}`);
@@ -113,7 +86,7 @@ for (const [input, [level, solve]] of Object.entries(SOLUTIONS)) {
 }
 
 test("progress is found again after a reload, in the browser's language", () =>
-  withPhone({ locale: "zh-CN" }, async (phone) => {
+  withPhone(site, { locale: "zh-CN" }, async (phone) => {
     await winFirstLevel(phone);
     await phone.load();
     assert.equal(await phone.page.title(), "歪点子");
@@ -122,7 +95,7 @@ test("progress is found again after a reload, in the browser's language", () =>
 
 test("the game plays when storage is refused", () => {
   const refuse = () => Object.defineProperty(window, "localStorage", { get: () => { throw new Error("refused"); } });
-  return withPhone({ beforeLoad: (page) => page.addInitScript(refuse) }, winFirstLevel);
+  return withPhone(site, { beforeLoad: (page) => page.addInitScript(refuse) }, winFirstLevel);
 });
 
 test("the site is at most 2 MB gzipped", (context) => {

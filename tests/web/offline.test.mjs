@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { BUILD, Phone, openProfile, startSiteAndBrowser, wait } from "./phone.mjs";
+import { BUILD, Phone, openProfile, startSiteAndBrowser, wait, winFirstLevel, withPhone } from "./phone.mjs";
 
 const SITE = new URL("site/", BUILD);
 let site;
@@ -18,27 +18,6 @@ after(async () => {
   await site.stop();
   await rm(scratch, { recursive: true, force: true });
 });
-
-async function withPhone(play) {
-  const phone = await Phone.open(site);
-  try {
-    await play(phone);
-    assert.deepEqual(phone.faults, []);
-  } finally {
-    await phone.page.context().close();
-  }
-}
-
-async function winFirstLevel(phone) {
-  await phone.tap([360, 860]);
-  await wait(1);
-  await phone.tap([110, 330]);
-  await phone.until("analytics: level started 1");
-  await wait(0.5);
-  await phone.drag([250, 950], [250, 700]);
-  await phone.tap([282, 892]);
-  await phone.until("analytics: level finished 1");
-}
 
 const foundProgress = (phone) => phone.log.some((line) => line.includes('{"index":1,"state":2'));
 
@@ -80,7 +59,7 @@ async function goOffline(phone) {
 
 test("after one visit, the game starts with no network and finds its progress", async () => {
   try {
-    await withPhone(async (phone) => {
+    await withPhone(site, {}, async (phone) => {
       await winFirstLevel(phone);
       assert.equal((await cachesOnceThey(phone, (names) => names.length === 1)).length, 1);
       await goOffline(phone);
@@ -112,7 +91,7 @@ test("a new version replaces the old one at the next visit, and the progress sta
   const next = await makeNextVersion();
   const old = await folderOf(SITE);
   try {
-    await withPhone(async (phone) => {
+    await withPhone(site, {}, async (phone) => {
       await winFirstLevel(phone);
       assert.ok((await cachesOnceThey(phone, (names) => names.length === 1))[0].includes(old));
 

@@ -1,5 +1,6 @@
 // Chromium dressed as a phone, showing the built site. Points are in the game's root coordinates.
 
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
@@ -136,4 +137,34 @@ export class Phone {
     for (let step = 1; step <= steps; step++) await this.touch("touchMove", [x - 20, y], [x + 20 + 30 * step, y]);
     await this.touch("touchEnd");
   }
+}
+
+export const START_BUTTON = [360, 860];
+export const FIRST_CELL = [110, 330];
+
+/** Plays on a phone of its own, and checks that nothing went wrong on the page. */
+export async function withPhone(site, options, play) {
+  const phone = await Phone.open(site, options);
+  try {
+    await play(phone);
+    assert.deepEqual(phone.faults, []);
+  } finally {
+    await phone.page.context().close();
+  }
+}
+
+/** From the start page, opens the level in the grid's first cell. */
+export async function openFirstCell(phone, level) {
+  await phone.tap(START_BUTTON);
+  await wait(1);
+  await phone.tap(FIRST_CELL);
+  await phone.until(`analytics: level started ${level}`);
+  await wait(0.5);
+}
+
+export async function winFirstLevel(phone) {
+  await openFirstCell(phone, 1);
+  await phone.drag([250, 950], [250, 700]);
+  await phone.tap([282, 892]);
+  await phone.until("analytics: level finished 1");
 }

@@ -1,10 +1,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Phone, startSiteAndBrowser, wait } from "./phone.mjs";
+import { FIRST_CELL, START_BUTTON, startSiteAndBrowser, wait, withPhone } from "./phone.mjs";
 
-const START_BUTTON = [360, 860];
-const FIRST_CELL = [110, 330];
 const SKIP = [580, 1200];
 /** Taller than the root, so that there are margins above and below it. */
 const TALL = { width: 390, height: 844 };
@@ -12,16 +10,6 @@ const TALL = { width: 390, height: 844 };
 let site;
 before(async () => (site = await startSiteAndBrowser()));
 after(() => site.stop());
-
-async function withPhone(options, play) {
-  const phone = await Phone.open(site, options);
-  try {
-    await play(phone);
-    assert.deepEqual(phone.faults, []);
-  } finally {
-    await phone.page.context().close();
-  }
-}
 
 /** The canvas's pixels at `points`, given as shares of its width and height, as [r, g, b]. */
 const colorsAt = (phone, points) =>
@@ -50,7 +38,7 @@ async function edges(phone) {
 const brightness = ([red, green, blue]) => red + green + blue;
 
 test("the page around the game takes the colours at its edges, and a dialog darkens it too", () =>
-  withPhone({ viewport: TALL }, async (phone) => {
+  withPhone(site, { viewport: TALL }, async (phone) => {
     await phone.tap(START_BUTTON);
     await wait(1);
     await phone.tap(FIRST_CELL);
@@ -91,7 +79,7 @@ function watchForBlack() {
 }
 
 test("no frame shows an unpainted canvas, from the cover's going through a turn of the page", () =>
-  withPhone({ viewport: TALL, beforeLoad: (page) => page.addInitScript(watchForBlack) }, async (phone) => {
+  withPhone(site, { viewport: TALL, beforeLoad: (page) => page.addInitScript(watchForBlack) }, async (phone) => {
     await phone.page.setViewportSize({ width: TALL.height, height: TALL.width });
     await wait(1);
     await phone.page.setViewportSize(TALL);
@@ -133,7 +121,7 @@ async function repaintedWhole(phone) {
 }
 
 test("painting only what changed leaves the same picture as painting the whole screen", () =>
-  withPhone({ viewport: TALL }, async (phone) => {
+  withPhone(site, { viewport: TALL }, async (phone) => {
     const differences = {};
     differences.start = await repaintedWhole(phone);
     await phone.tap(START_BUTTON);

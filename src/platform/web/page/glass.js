@@ -1,6 +1,12 @@
 // The area that the game is shown in: clear of notches, and fixed to the phone rather than to the
 // page. Turning the phone is a move in this game, so the picture has to turn with it.
 
+/**
+ * A canvas finer than this costs a phone's processor more than it shows: at three pixels to the point
+ * it has 2.25 times the pixels of two, and every animation paints them.
+ */
+const MOST_PIXELS_PER_POINT = 2;
+
 export class Glass {
   #safeArea = document.getElementById("safe-area");
   #element = document.getElementById("glass");
@@ -53,7 +59,7 @@ export class Glass {
   #fit() {
     // Unlike screen.orientation, this is absent on a desktop, whose turned monitor is upright.
     this.#pageTurn = window.orientation ?? 0;
-    this.#pixelRatio = devicePixelRatio;
+    this.#pixelRatio = Math.min(devicePixelRatio, MOST_PIXELS_PER_POINT);
     let { width, height } = this.#safeArea.getBoundingClientRect();
     if (this.#pageTurn % 180 !== 0) [width, height] = [height, width];
     this.width = Math.max(1, Math.round(width * this.#pixelRatio));
