@@ -1,7 +1,9 @@
 // A turned picture is drawn from a turned raster once it stops turning; both must look the same.
+// The margins around the root take the colours at its edges.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 
@@ -110,6 +112,36 @@ TEST_F(TurnedPicture, IsResampledWhileItTurns) {
   }
   draw(12);
   EXPECT_FALSE(canvas.wasDraft());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+using Margins = TurnedPicture;  // The same canvas and screen.
+
+TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
+  // A root at (20.5, 10) of 120x100 with a dark top row; a veil darkens its right-hand half.
+  const engine::Rect root{20.5f, 10, 120, 100};
+  canvas.begin(screen.get());
+  canvas.drawRect({0, 0, 160, 120}, 0, {.fill = {255, 255, 255, 255}});
+  canvas.drawRect(root, 0, {.fill = {40, 160, 80, 255}});
+  canvas.drawRect({root.x, root.y, root.width, 1}, 0, {.fill = {10, 20, 30, 255}});
+  canvas.drawRect({80.5f, 10, 60, 100}, 0, {.fill = {0, 0, 0, 128}});
+  canvas.fillMargins(root);
+  canvas.end();
+
+  const auto rgb = [&](int x, int y) {
+    return std::array{channel(x, y, 2), channel(x, y, 1), channel(x, y, 0)};
+  };
+  EXPECT_EQ(rgb(80, 2), rgb(80, 10));     // Above: the dark row.
+  EXPECT_EQ(rgb(5, 60), rgb(21, 60));     // Left: the scene.
+  EXPECT_EQ(rgb(155, 60), rgb(139, 60));  // Right: the scene under the veil.
+  EXPECT_EQ(rgb(20, 60), rgb(21, 60));    // The column that the root only partly covers.
+  EXPECT_EQ(rgb(80, 115), rgb(80, 109));  // Below.
+  EXPECT_NE(rgb(5, 60), rgb(155, 60));
 }
 
 }  // namespace

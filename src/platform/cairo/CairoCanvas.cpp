@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "platform/cairo/Picture.h"
@@ -59,6 +61,51 @@ void CairoCanvas::begin(cairo_surface_t* image) {
 void CairoCanvas::end() {
   cairo_surface_flush(cairo_get_target(cairo_.get()));
   cairo_.reset();
+}
+
+void CairoCanvas::fillMargins(const engine::Rect& root) {
+  cairo_t* const cairo = cairo_.get();
+  cairo_surface_t* const image = cairo_get_target(cairo);
+  cairo_surface_flush(image);
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* const data = cairo_image_surface_get_data(image);
+  const auto colourAt = [&](int x, int y) {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    std::uint32_t pixel;  // Native-endian ARGB; the screen is opaque, so no alpha to undo.
+    std::memcpy(&pixel, data + y * stride + 4 * x, sizeof pixel);
+    return pixel;
+  };
+  // A row or column that the root only partly covers goes to the band.
+  const int left = static_cast<int>(std::ceil(root.x));
+  const int top = static_cast<int>(std::ceil(root.y));
+  const int right = static_cast<int>(std::floor(root.right()));
+  const int bottom = static_cast<int>(std::floor(root.bottom()));
+  const int middleX = (left + right) / 2;
+  const int middleY = (top + bottom) / 2;
+  struct Band {
+    int x, y, width, height;
+    std::uint32_t colour;
+  };
+  const Band bands[] = {
+      {0, 0, width, top, colourAt(middleX, top)},
+      {0, bottom, width, height - bottom, colourAt(middleX, bottom - 1)},
+      {0, top, left, bottom - top, colourAt(left, middleY)},
+      {right, top, width - right, bottom - top, colourAt(right - 1, middleY)},
+  };
+  cairo_save(cairo);
+  cairo_identity_matrix(cairo);
+  cairo_reset_clip(cairo);
+  for (const Band& band : bands) {
+    if (band.width <= 0 || band.height <= 0) continue;
+    const auto channel = [&](int shift) { return ((band.colour >> shift) & 0xFF) / 255.0; };
+    cairo_set_source_rgb(cairo, channel(16), channel(8), channel(0));
+    cairo_rectangle(cairo, band.x, band.y, band.width, band.height);
+    cairo_fill(cairo);
+  }
+  cairo_restore(cairo);
 }
 
 bool CairoCanvas::hasGlyphs(const std::string& text) {

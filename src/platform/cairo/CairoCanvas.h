@@ -27,6 +27,9 @@ class CairoCanvas : public engine::Canvas {
   bool wasDraft() const { return rasters_.borrowed(); }
 
   bool hasGlyphs(const std::string& text);
+  /// Paints the bands around `root`, a box of pixels, each in the colour at the middle of the
+  /// root's outermost whole row or column beside it, so that a veil over the root darkens them too.
+  void fillMargins(const engine::Rect& root);
 
   void save() override;
   void restore() override;

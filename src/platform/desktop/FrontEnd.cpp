@@ -71,6 +71,7 @@ void FrontEnd::draw() {
     canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
     game_.draw(canvas_);
     canvas_.restore();
+    canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}));
     drawControlStrip(
         canvas_, {whole.right() - kControlStripWidth, whole.y, kControlStripWidth, whole.height},
         phone_, settings_.IsEnlish);

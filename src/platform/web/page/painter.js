@@ -8,6 +8,7 @@
 // covers and a key of all that decides its pixels, and the boxes of the calls found in only one of
 // the two frames are painted anew, by all the calls that reach into them.
 
+import { area, boxOf, IDENTITY, meet, multiply, overlap, regions } from "./boxes.js";
 import { FONT_FAMILIES } from "./fonts.js";
 import { LATER } from "./pictures.js";
 
@@ -29,52 +30,6 @@ const BACKDROP_DRAWS = 8;
 
 const isClear = (color) => (color & 0xff) === 0;
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
-const IDENTITY = [1, 0, 0, 1, 0, 0];
-
-/** Boxes are [left, top, right, bottom] in the canvas's pixels. */
-const area = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);
-const meet = (a, b) => [Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])];
-const join = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
-const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-
-function multiply(m, [a, b, c, d, e, f]) {
-  return [
-    m[0] * a + m[2] * b,
-    m[1] * a + m[3] * b,
-    m[0] * c + m[2] * d,
-    m[1] * c + m[3] * d,
-    m[0] * e + m[2] * f + m[4],
-    m[1] * e + m[3] * f + m[5],
-  ];
-}
-
-/** The box that `m` takes the rectangle from (left, top) to (right, bottom) into. */
-function boxOf(m, left, top, right, bottom) {
-  const xs = [left, right].flatMap((x) => [m[0] * x + m[2] * top + m[4], m[0] * x + m[2] * bottom + m[4]]);
-  const ys = [left, right].flatMap((x) => [m[1] * x + m[3] * top + m[5], m[1] * x + m[3] * bottom + m[5]]);
-  return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
-}
-
-/** A few boxes that hold all of `boxes`, each merged with its neighbours while that saves work. */
-function regions(boxes) {
-  const merged = [];
-  for (const box of boxes) {
-    let best = -1;
-    let bestGrowth = Infinity;
-    merged.forEach((region, index) => {
-      const growth = area(join(region, box)) - area(region) - area(box);
-      if (growth < bestGrowth) [best, bestGrowth] = [index, growth];
-    });
-    if (best >= 0 && (bestGrowth <= 0 || merged.length >= MOST_REGIONS)) merged[best] = join(merged[best], box);
-    else merged.push(box);
-  }
-  return merged.map(([left, top, right, bottom]) => [
-    Math.floor(left),
-    Math.floor(top),
-    Math.ceil(right),
-    Math.ceil(bottom),
-  ]);
-}
 
 export class Painter {
   #glass;
