@@ -1,6 +1,8 @@
 // Boxes of pixels, [left, top, right, bottom], and the transforms that make them.
 
 export const IDENTITY = [1, 0, 0, 1, 0, 0];
+/** More boxes than this are merged: each box costs the painter a pass over the calls. */
+const MOST_REGIONS = 6;
 
 /** Boxes are [left, top, right, bottom] in the canvas's pixels. */
 export const area = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);

@@ -21,8 +21,6 @@ const BLUR = 2;
 const ASCENT = 1.2;
 const DESCENT = 0.5;
 const OVERHANG = 0.3;
-/** More boxes than this are merged: each box costs a pass over the calls. */
-const MOST_REGIONS = 6;
 const MOST_WIDTHS = 4000;
 /** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
 const BACKDROP_SHARE = 0.5;
