@@ -175,13 +175,16 @@ class Phone {
     }
   }
 
-  /** Runs `action`, then returns the intervals between the frames drawn until all is still. */
+  /**
+   * Runs `action`, which ends as the finger lifts, and then measures the frames drawn until all is
+   * still. The finger's own moves come at the pace of this driver, so they are left out.
+   */
   async animation(action) {
-    const start = await this.now();
     await action();
+    const start = await this.now();
     const end = await this.untilAtRest();
     const frames = await this.evaluate(([from, to]) => window.measure.frames.filter((time) => time >= from && time <= to), [start, end]);
-    return intervals(frames);
+    return figuresOf(frames, start);
   }
 
   async memory() {
@@ -214,16 +217,21 @@ async function findRendererPid(browser) {
 /** The main screen logs this when it is built, at the end of the splash. */
 const mainScreenIsUp = () => window.measure?.log.some(({ line }) => line === "host: request_android_loadAD");
 
-/** The frames from the main screen's first on. */
+/** The start page's frames, from when the main screen was built. */
 const framesOfTheStartPage = () => {
   const built = window.measure.log.find(({ line }) => line === "host: request_android_loadAD").time;
-  return window.measure.frames.filter((time) => time >= built);
+  return { frames: window.measure.frames.filter((time) => time >= built), built };
 };
 
 // Figures
 
 function intervals(times) {
   return times.slice(1).map((time, index) => time - times[index]);
+}
+
+/** The wait for an animation's first frame, from `since`, and the intervals between its frames. */
+function figuresOf(frames, since) {
+  return { latency: frames.length > 0 ? frames[0] - since : NaN, intervals: intervals(frames) };
 }
 
 function percentile(values, share) {
@@ -249,7 +257,8 @@ async function firstVisit(browser, origin) {
     }, firstPicture);
     await phone.until(mainScreenIsUp, undefined, 120);
     const rest = await phone.untilAtRest();
-    const entrance = intervals(await phone.evaluate(framesOfTheStartPage));
+    const { frames: entranceFrames, built } = await phone.evaluate(framesOfTheStartPage);
+    const entrance = figuresOf(entranceFrames, built);
     const longest = await phone.evaluate(
       (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
       rest,
@@ -314,7 +323,8 @@ async function animations(browser, origin, cpu) {
       (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
       rest,
     );
-    figures["start page entrance"] = intervals(await phone.evaluate(framesOfTheStartPage));
+    const { frames: entranceFrames, built } = await phone.evaluate(framesOfTheStartPage);
+    figures["start page entrance"] = figuresOf(entranceFrames, built);
     figures["start to levels"] = await phone.animation(() => phone.tap(PLAY));
     figures["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
     await phone.animation(() => phone.fling([360, 500], [360, 1100]));
@@ -402,8 +412,10 @@ function frameFigures(runs) {
   const names = Object.keys(runs[0]).filter((name) => name !== "longestTask");
   return names.map((name) => {
     const perRun = runs.map((figures) => figures[name]);
-    const cell = (pick) => perRun.map((values) => ms(pick(values))).join(", ");
-    return `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell((values) => percentile(values, 0.95))} · frames ${perRun.map((values) => values.length + 1).join(", ")}`;
+    const cell = (pick) => perRun.map(({ intervals: values }) => ms(pick(values))).join(", ");
+    const frames = perRun.map(({ intervals: values }) => values.length + 1).join(", ");
+    const latency = perRun.map(({ latency: wait }) => ms(wait)).join(", ");
+    return `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell((values) => percentile(values, 0.95))} · frames ${frames} · first after ${latency}`;
   });
 }
 
