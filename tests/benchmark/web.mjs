@@ -181,7 +181,9 @@ class Phone {
    */
   async animation(action) {
     await action();
-    const start = await this.now();
+    // When the page saw the finger lift: a round trip to ask it the time can take longer than the
+    // animation on a slow processor.
+    const start = await this.evaluate(() => window.measure.releases.at(-1));
     const end = await this.untilAtRest();
     const frames = await this.evaluate(([from, to]) => window.measure.frames.filter((time) => time >= from && time <= to), [start, end]);
     return figuresOf(frames, start);

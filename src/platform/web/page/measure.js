@@ -1,10 +1,11 @@
 // What the benchmark reads. Only an address with ?measure collects anything.
 
 export const measure = new URLSearchParams(location.search).has("measure")
-  ? { frames: [], effects: [], log: [], firstPicture: null }
+  ? { frames: [], effects: [], log: [], releases: [], firstPicture: null }
   : null;
 if (measure) {
   window.measure = measure;
+  addEventListener("pointerup", () => measure.releases.push(performance.now()), { capture: true });
   // The game's log, with the moment of each line.
   const debug = console.debug;
   console.debug = (line, ...rest) => {
