@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "generated/Bench/Bench.h"
 #include "generated/BenchBinder.h"
@@ -16,9 +17,18 @@ using testing::IsEmpty;
 
 /// A stage that shows the item "Table" of the test package.
 struct OnBench : testing::Test {
+  static constexpr const char* kPackage = "packages/en/Bench.json";
+  static constexpr const char* kPart = "packages/en/Bench/Bench.json";
+
   OnBench() {
-    world.files["Bench"] = platform::FolderAssets(BENCH_FOLDER).read("packages/en/Bench.json");
-    stage.packages.addPackage("Bench");
+    // The package and its parts, by their paths.
+    const std::filesystem::path folder = BENCH_FOLDER;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "packages")) {
+      if (!file.is_regular_file()) continue;
+      const std::string path = file.path().lexically_relative(folder).generic_string();
+      world.files[path] = platform::FolderAssets(folder).read(path);
+    }
+    stage.packages.addPackage(kPackage);
     Bench::BenchBinder::BindAll();
     table = Bench::UI_Table::CreateInstance();
     table->ShowUI();

@@ -70,8 +70,8 @@ TEST_F(ObjectTest, AMalformedPackageIsRefusedWithItsPlace) {
 }
 
 TEST_F(ObjectTest, APartIsReadWhenOneOfItsItemsIsFirstBuilt) {
-  // The bench's items again, moved to a part of their own.
-  engine::Json whole = engine::parseJson(world.files["Bench"], "Bench");
+  // The bench's items again, in a part of another name.
+  engine::Json whole = engine::parseJson(world.files[kPart], kPart);
   engine::Json names = engine::Json::array();
   for (const auto& item : whole["items"]) names.push_back({item["name"], item["url"]});
   const engine::Json index = {{"name", "Split"},
