@@ -9,13 +9,14 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
-import { extname } from "node:path";
+import { tmpdir } from "node:os";
+import { extname, join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
-const SITE = process.env.SITE_FOLDER ? new URL(`file://${process.env.SITE_FOLDER}/`) : new URL("../../build/web/site/", import.meta.url);
+const SITE = new URL("../../build/web/site/", import.meta.url);
 const VIEWPORT = { width: 390, height: 844 };
 const PIXEL_RATIO = 3;
 const ROOT = { width: 720, height: 1280 };
@@ -370,8 +371,9 @@ async function memory(browser, origin) {
         process.stderr.write(`\ropening ${opened + 1} of ${count} `);
         for (let tries = 0; !phone.log.includes(started); tries++) {
           if (tries === 3) {
-            await phone.page.screenshot({ path: "/tmp/bench-failure.png" });
-            throw new Error(`no "${started}"`);
+            const shot = join(tmpdir(), "bench-failure.png");
+            await phone.page.screenshot({ path: shot });
+            throw new Error(`no "${started}"; the screen is in ${shot}`);
           }
           const won = phone.log.some((line) => line.startsWith("analytics: level finished"));
           phone.log = [];

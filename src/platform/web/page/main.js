@@ -17,6 +17,7 @@ import { keepForOffline } from "./offline.js";
 import { Painter } from "./painter.js";
 import { Pictures } from "./pictures.js";
 import { reloadAfterPlayElsewhere, saveSlot } from "./save.js";
+import { nextTask } from "./tasks.js";
 import { connectTouch } from "./touch.js";
 import { Typing } from "./typing.js";
 
@@ -112,10 +113,6 @@ async function fetchTheRest(contents, fontsLoaded, speaker, bundles, loop) {
   const otherFonts = contents.fonts.filter((name) => !fontsLoaded.includes(name));
   const files = await Promise.all(otherFonts.map(async (name) => [name, await download(name)]));
   await installFonts(Object.fromEntries(files));
-}
-
-function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve));
 }
 
 function fail(error) {

@@ -11,8 +11,8 @@
 import { area, boxOf, IDENTITY, meet, multiply, overlap, regions } from "./boxes.js";
 import { FONT_FAMILIES } from "./fonts.js";
 import { LATER } from "./pictures.js";
+import { nextTask } from "./tasks.js";
 
-const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 
 /** Text is set at one size and scaled, which keeps its width proportional to its size. */
 const EM = 64;

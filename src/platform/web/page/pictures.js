@@ -2,6 +2,7 @@
 
 import { Cache } from "./cache.js";
 import { Picture } from "./picture.js";
+import { nextTask } from "./tasks.js";
 
 const KEPT_PICTURES = 120;
 const KEPT_PIXELS = 12e6;
@@ -41,7 +42,7 @@ export class Pictures {
     for (let first = 0; first < pictures.length; first += PREPARED_AT_ONCE) {
       await whenFree();
       for (const path of pictures.slice(first, first + PREPARED_AT_ONCE)) this.get(path);
-      await new Promise((resolve) => setTimeout(resolve));
+      await nextTask();
     }
   }
 
