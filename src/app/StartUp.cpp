@@ -58,6 +58,10 @@ void AppEnterSceneController::onStart() {
 
   const auto splash = toolkit::stage().packages.createObject("UIQuorvex", "Splash");
   splash->ShowUI();
+  // Reading the main screen's parts is half the work of building it: done while the splash stands
+  // still, the main screen comes sooner after it.
+  delays_.after(kSplashSeconds / 2,
+                [] { toolkit::stage().packages.readAhead("UIQuorvex", "MainLayer"); });
   delays_.after(kSplashSeconds, [splash] {
     splash->RemoveUI();
     const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();

@@ -93,5 +93,25 @@ TEST_F(ObjectTest, APartIsReadWhenOneOfItsItemsIsFirstBuilt) {
   EXPECT_EQ(library.createObject("Split", "Table")->children().size(), table->children().size());
 }
 
+TEST_F(ObjectTest, ReadingAheadReadsThePartsThatAnItemNeedsAndNoOthers) {
+  world.files["Split"] = R"({"name": "Split", "items": [], "parts": [
+      {"file": "Split/pages", "items": [["Page", "ui://page"]]},
+      {"file": "Split/cells", "items": [["Cell", "ui://cell"]]},
+      {"file": "Split/unused", "items": [["Other", "ui://other"]]}]})";
+  world.files["Split/pages"] = R"({"name": "Split", "items": [{"name": "Page", "kind": "component",
+      "at": [0, 0], "size": [100, 100], "url": "ui://page", "children": [
+      {"name": "list", "kind": "list", "at": [0, 0], "size": [100, 100], "cell": "ui://cell"}]}]})";
+  world.files["Split/cells"] = R"({"name": "Split", "items": [{"name": "Cell", "kind": "component",
+      "at": [0, 0], "size": [10, 10], "url": "ui://cell", "children": []}]})";
+
+  Library library;
+  library.addPackage("Split");
+  library.readAhead("Split", "Page");  // "Split/unused" is not there, and is not wanted.
+  world.files.erase("Split/pages");
+  world.files.erase("Split/cells");
+  EXPECT_EQ(library.createObject("Split", "Page")->children().size(), 1u);
+  EXPECT_TRUE(library.createObject("Split", "Cell"));
+}
+
 }  // namespace
 }  // namespace toolkit

@@ -1,5 +1,7 @@
 #include "toolkit/package/Library.h"
 
+#include <set>
+
 #include "engine/Engine.h"
 #include "toolkit/package/ItemClass.h"
 #include "toolkit/package/PackageReader.h"
@@ -81,6 +83,25 @@ const ItemDef& Library::itemAt(const std::string& url) {
   addItems(readPackage(engine::current().assets.read(file), file));
   if (!itemsByUrl_.count(url)) throw engine::DataError(file + ": lacks the item " + url);
   return *itemsByUrl_.at(url);
+}
+
+void Library::readAhead(const std::string& package, const std::string& item) {
+  if (!hasItem(package, item)) throw engine::DataError(package + ": no item \"" + item + "\"");
+  std::set<std::string> seen;
+  std::vector<std::string> waiting{urlsByName_.at(package + "/" + item)};
+  const auto collect = [&waiting](const ObjectDef& object, const auto& self) -> void {
+    for (const std::string* url : {&object.itemUrl, &object.cellUrl}) {
+      if (!url->empty()) waiting.push_back(*url);
+    }
+    for (const ObjectDef& inner : object.decorations) self(inner, self);
+    for (const ObjectDef& inner : object.cells) self(inner, self);
+  };
+  while (!waiting.empty()) {
+    const std::string url = std::move(waiting.back());
+    waiting.pop_back();
+    if (!seen.insert(url).second) continue;
+    for (const ObjectDef& child : itemAt(url).children) collect(child, collect);
+  }
 }
 
 Ref<Component> Library::createObject(const std::string& package, const std::string& item) {

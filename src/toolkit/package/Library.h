@@ -32,6 +32,8 @@ class Library {
   bool prepare(const std::string& package, const std::string& item, std::function<void()> onReady);
   std::vector<std::string> itemUrls() const;
 
+  /// Reads now the parts that building the item will need, so that building it takes less time.
+  void readAhead(const std::string& package, const std::string& item);
   Ref<Component> createObject(const std::string& package, const std::string& item);
   Ref<Component> createObjectFromUrl(const std::string& url);
   Ref<Object> build(const ObjectDef& definition);
