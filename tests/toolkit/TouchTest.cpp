@@ -142,5 +142,22 @@ TEST_F(TouchTest, AListReportsItsCellsAndScrollsInsteadOfClicking) {
   EXPECT_EQ(list->scrollPane()->offset(), 700);
 }
 
+TEST_F(TouchTest, AFlickIsJudgedByWhenTheFingerMovedNotByWhenItsEventsCameIn) {
+  const auto list = table->m_list;
+  list->setItemCount(20);
+  const auto flick = [&](double liftedAfter) {
+    list->scrollPane()->setOffset(0);
+    touches.down(0, {650, 690}, 10.0);
+    touches.move(0, {650, 675}, 10.016);
+    touches.move(0, {650, 660}, 10.032);
+    wait(0.3);  // A busy page comes to the lift late.
+    touches.up(0, 10.032 + liftedAfter);
+    wait(2);
+    return list->scrollPane()->offset();
+  };
+  EXPECT_GT(flick(0.01), 200) << "a quick flick glides on";
+  EXPECT_EQ(flick(0.2), 30) << "a finger that rested before it lifted stays";
+}
+
 }  // namespace
 }  // namespace toolkit

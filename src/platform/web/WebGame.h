@@ -28,9 +28,14 @@ class WebGame {
   int frameRate() { return game_.device().targetFrameRate; }
   void resize(engine::Vec2 size) { size_ = size; }
 
-  void fingerDown(int id, engine::Vec2 pixel) { game_.touches().down(id, toRoot(pixel)); }
-  void fingerMove(int id, engine::Vec2 pixel) { game_.touches().move(id, toRoot(pixel)); }
-  void fingerUp(int id) { game_.touches().up(id); }
+  /// `seconds` is the event's own time stamp, which a busy page may come to well after it.
+  void fingerDown(int id, engine::Vec2 pixel, double seconds) {
+    game_.touches().down(id, toRoot(pixel), seconds);
+  }
+  void fingerMove(int id, engine::Vec2 pixel, double seconds) {
+    game_.touches().move(id, toRoot(pixel), seconds);
+  }
+  void fingerUp(int id, double seconds) { game_.touches().up(id, seconds); }
   void fingerCancel(int id) { game_.touches().cancel(id); }
   void cancelTouches() { emulator_.cancelTouches(); }
   void sense(int orientation, float x, float y, float z);

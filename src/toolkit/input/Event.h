@@ -24,6 +24,9 @@ struct Event {
   engine::Vec2 point{};
   /// The system took the touch away; the finger was not lifted.
   bool cancelled = false;
+  /// When the finger did this, in seconds. Only the time between a finger's events counts: a busy
+  /// phone may hand them over late, and together.
+  double time = 0;
 
   /// At a touch begin: sends this finger's moves to the sender, wherever it goes.
   void captureTouch() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "toolkit/Stage.h"
 
 namespace toolkit {
@@ -35,7 +34,7 @@ void ScrollPane::touchBegin(const Event& event) {
   finger_ = event.finger;
   sliding_ = false;
   lastY_ = event.point.y;
-  lastMoveTime_ = engine::current().clock.now();
+  lastMoveTime_ = event.time;
   speed_ = 0;
   event.captureTouch();
 }
@@ -48,8 +47,7 @@ void ScrollPane::touchMove(const Event& event) {
   stage().touches.cancelClick(event.finger);
   setOffset(offset_ + step);
 
-  const double now = engine::current().clock.now();
-  const double elapsed = std::max(now - std::exchange(lastMoveTime_, now), kShortestStep);
+  const double elapsed = std::max(event.time - std::exchange(lastMoveTime_, event.time), kShortestStep);
   speed_ = mix(speed_, static_cast<float>(step / elapsed), 0.5f);
   lastY_ = event.point.y;
 }
@@ -57,7 +55,7 @@ void ScrollPane::touchMove(const Event& event) {
 void ScrollPane::touchEnd(const Event& event) {
   if (finger_ != event.finger) return;
   finger_.reset();
-  const bool rested = engine::current().clock.now() - lastMoveTime_ > kRestSeconds;
+  const bool rested = event.time - lastMoveTime_ > kRestSeconds;
   if (!sliding_ || rested || event.cancelled) return;
 
   // The ease starts at twice its mean speed; a glide cut short by an end keeps that start.

@@ -24,15 +24,20 @@ Event sentBy(Object& sender, Event event) {
   return event;
 }
 
+double timeOf(std::optional<double> time) {
+  return time.value_or(engine::current().clock.now());
+}
+
 }  // namespace
 
-void Touches::down(int id, Vec2 point) {
+void Touches::down(int id, Vec2 point, std::optional<double> time) {
   cancel(id);  // Its release got lost.
   if (!fingers_.empty() && !engine::current().device.multiTouch) return;
 
   const auto finger = std::make_shared<Finger>();
   finger->id = id;
   finger->start = finger->point = point;
+  finger->time = timeOf(time);
   finger->pressed = chainAt(point);
   finger->drag.hold(freeDraggable(finger->pressed), point);
   fingers_.push_back(finger);
@@ -50,10 +55,11 @@ void Touches::down(int id, Vec2 point) {
   reporting_ = nullptr;
 }
 
-void Touches::move(int id, Vec2 point) {
+void Touches::move(int id, Vec2 point, std::optional<double> time) {
   const auto finger = find(id);
   if (!finger || point == finger->point) return;
   finger->point = point;
+  finger->time = timeOf(time);
   reporting_ = finger;
 
   if (count() > 1 && (point - finger->start).reach() >= kTouchSlop) {
@@ -70,8 +76,11 @@ void Touches::move(int id, Vec2 point) {
   reporting_ = nullptr;
 }
 
-void Touches::up(int id) {
-  if (const auto finger = find(id)) end(finger);
+void Touches::up(int id, std::optional<double> time) {
+  if (const auto finger = find(id)) {
+    finger->time = timeOf(time);
+    end(finger);
+  }
 }
 
 void Touches::cancel(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "toolkit/input/Drag.h"
@@ -14,10 +15,11 @@ class Touches {
   /// A release this close to the press, on both axes, is a click.
   static constexpr float kClickReach = 50;
 
-  /// `id` is any number from 0 that tells this finger from the others that are down.
-  void down(int id, Vec2 point);
-  void move(int id, Vec2 point);
-  void up(int id);
+  /// `id` is any number from 0 that tells this finger from the others that are down. `time` is
+  /// when the system saw the finger, in seconds on a clock of its own; without it, the game's.
+  void down(int id, Vec2 point, std::optional<double> time = {});
+  void move(int id, Vec2 point, std::optional<double> time = {});
+  void up(int id, std::optional<double> time = {});
   /// Ends the touch without a click or a drop.
   void cancel(int id);
   void cancelAll();
@@ -44,6 +46,7 @@ class Touches {
     Vec2 point;
     bool mayClick = true;
     bool cancelled = false;
+    double time = 0;
     Chain pressed;
     Chain hovered;
     std::vector<Ref<Object>> captors;
@@ -51,7 +54,7 @@ class Touches {
 
     Event event() const {
       Object* const origin = pressed.empty() ? nullptr : pressed.front().get();
-      return {.origin = origin, .finger = id, .point = point, .cancelled = cancelled};
+      return {.origin = origin, .finger = id, .point = point, .cancelled = cancelled, .time = time};
     }
   };
 

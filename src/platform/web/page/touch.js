@@ -21,9 +21,11 @@ export function connectTouch(game, loop, glass) {
     canvas.setPointerCapture(event.pointerId);
     if (event.pointerType !== "mouse") fingers.set(event.pointerId, freeFinger());
   });
-  onFinger("pointerdown", (finger, event) => game.fingerDown(finger, glass.pointOf(event)));
-  onFinger("pointermove", (finger, event) => game.fingerMove(finger, glass.pointOf(event)));
-  onFinger("pointerup", (finger) => game.fingerUp(finger));
+  // A flick is judged by when the finger moved, not by when a busy page got round to it.
+  const seconds = (event) => event.timeStamp / 1000;
+  onFinger("pointerdown", (finger, event) => game.fingerDown(finger, glass.pointOf(event), seconds(event)));
+  onFinger("pointermove", (finger, event) => game.fingerMove(finger, glass.pointOf(event), seconds(event)));
+  onFinger("pointerup", (finger, event) => game.fingerUp(finger, seconds(event)));
   onFinger("pointercancel", (finger) => game.fingerCancel(finger));
   for (const type of ["pointerup", "pointercancel"]) {
     canvas.addEventListener(type, (event) => fingers.delete(event.pointerId));
