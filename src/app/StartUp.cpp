@@ -59,10 +59,15 @@ void AppEnterSceneController::onStart() {
   const auto splash = toolkit::stage().packages.createObject("UIQuorvex", "Splash");
   splash->ShowUI();
   delays_.after(kSplashSeconds, [splash] {
-    splash->RemoveUI();
-    const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
-    mainScreen->ShowUI();
-    mainScreen->Init();
+    const auto showMainScreen = [splash] {
+      splash->RemoveUI();
+      const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
+      mainScreen->ShowUI();
+      mainScreen->Init();
+    };
+    // On a phone the start page's art may still be on its way; the splash stays until it has come.
+    if (toolkit::stage().packages.prepare("UIQuorvex", "MainLayer", showMainScreen))
+      showMainScreen();
   });
 }
 
