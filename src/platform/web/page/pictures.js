@@ -23,14 +23,30 @@ export class Pictures {
   #approximatedBefore = new Set();
   #rasterised = 0;
   #rasteringEnds = 0;
+  /** For each picture whose file has yet to come, what `get` gives until then. */
+  #awaited = new Map();
 
   constructor(assets) {
     this.#assets = assets;
   }
 
-  /** Starts loading the picture if it is new. */
+  /**
+   * Starts loading the picture if it is new. One whose file has yet to come is not ready, and its
+   * `loaded` resolves when the file has come, so that a frame waits for it.
+   */
   get(path) {
-    return this.#pictures.get(path) ?? this.#pictures.add(path, new Picture(path, this.#assets[path]));
+    const known = this.#pictures.get(path);
+    if (known) return known;
+    if (!(path in this.#assets)) return this.#awaitedPicture(path);
+    return this.#pictures.add(path, new Picture(path, this.#assets[path]));
+  }
+
+  /** Hears of the files that have joined the assets. */
+  arrived(paths) {
+    for (const path of paths) {
+      this.#awaited.get(path)?.arrive();
+      this.#awaited.delete(path);
+    }
   }
 
   /**
@@ -91,6 +107,15 @@ export class Pictures {
     this.#approximatedBefore = this.#approximated;
     this.#approximated = new Set();
     return this.#approximatedBefore.size === 0;
+  }
+
+  #awaitedPicture(path) {
+    if (!this.#awaited.has(path)) {
+      const picture = { isReady: false };
+      picture.loaded = new Promise((resolve) => (picture.arrive = resolve));
+      this.#awaited.set(path, picture);
+    }
+    return this.#awaited.get(path);
   }
 
   #bitmap(path, rect, pixels) {
