@@ -21,8 +21,9 @@ export class Pictures {
   /** The keys for which a bitmap of another size was drawn, in this frame and the one before. */
   #approximated = new Set();
   #approximatedBefore = new Set();
-  #rasterised = 0;
-  #rasteringEnds = 0;
+  /** How long this frame has spent rasterising. */
+  #rasteringMs = 0;
+  #hasShownAFrame = false;
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
 
@@ -96,12 +97,12 @@ export class Pictures {
 
   /** Before a frame is recorded. */
   startFrame() {
-    this.#rasterised = 0;
-    this.#rasteringEnds = performance.now() + RASTERING_MS_PER_TASK;
+    this.#rasteringMs = 0;
   }
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
   endFrame() {
+    this.#hasShownAFrame = true;
     this.#pictures.endFrame();
     this.#bitmaps.endFrame();
     this.#approximatedBefore = this.#approximated;
@@ -133,9 +134,14 @@ export class Pictures {
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
     // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
-    if (this.#rasterised > 0 && performance.now() > this.#rasteringEnds) return null;
-    this.#rasterised++;
+    // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
+    // that a budget counted from its start would leave one picture a task, each task recording
+    // the whole frame again. Before the first frame nothing moves that a long task could hold up.
+    if (this.#hasShownAFrame && this.#rasteringMs > RASTERING_MS_PER_TASK) return null;
+    const start = performance.now();
     this.#newestKeys.set(shape, key);
-    return { bitmap: this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels)), key };
+    const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
+    this.#rasteringMs += performance.now() - start;
+    return { bitmap, key };
   }
 }
