@@ -12,6 +12,8 @@ LANGUAGES = {"en": "En", "zh": ""}
 PACKAGES = ["UIQuorvex", "Components", "Level10"]
 LEVEL_ITEM = re.compile(r"Level\d+")
 SPLASH = "UIQuorvex/shell/Splash.json"
+# What the start page shows as it opens, whose pictures are decoded first.
+START_LAYER = "UIQuorvex/shell/StartLayer.json"
 # The game waits for this group before it builds the start page.
 START_PAGE = "UIQuorvex/MainLayer"
 # Few files for the background to fetch, since each costs the page's main thread a little, and a
@@ -99,10 +101,14 @@ def write(asset_dir, folder, fonts):
             paths = needs.setdefault(name, {}).setdefault(language, set())
             paths |= files.needs(part)
 
+    def pictures_of(item):
+        return {language: art_of(files.needs(f"packages/{language}/{item}")) for language, files in languages.items()}
+
     start_art = set().union(*(art_of(paths) for paths in needs["start"].values()))
     # The splash's pictures are few and small, and come with the texts: the first picture then
     # waits for no other bundle.
-    splash = {language: art_of(files.needs(f"packages/{language}/{SPLASH}")) for language, files in languages.items()}
+    splash = pictures_of(SPLASH)
+    opening = set().union(*pictures_of(START_LAYER).values())
     bundle_files = {}
     for name, by_language in needs.items():
         art = set().union(*(art_of(paths) for paths in by_language.values()))
@@ -110,7 +116,7 @@ def write(asset_dir, folder, fonts):
             art -= set().union(*splash.values())
         else:
             art -= start_art
-        bundle_files[name] = {"art": write_bundle(asset_dir, folder, f"bundles/art/{name}.json", art)}
+        bundle_files[name] = {"art": write_bundle(asset_dir, folder, f"bundles/art/{name}.json", art, opening)}
         for language, paths in by_language.items():
             texts = paths - art_of(paths)
             if name == "start":
@@ -136,10 +142,12 @@ def art_of(paths):
     return {path for path in paths if path.startswith("art/")}
 
 
-def write_bundle(asset_dir, folder, name, paths):
+def write_bundle(asset_dir, folder, name, paths, first=frozenset()):
+    """The page decodes a bundle's pictures in its order, so those of `first` lead."""
+    order = sorted(paths, key=lambda path: (path not in first, path))
     path = folder / name
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(compact({file: read(asset_dir, file) for file in sorted(paths)}), "utf-8")
+    path.write_text(compact({file: read(asset_dir, file) for file in order}), "utf-8")
     return name
 
 

@@ -72,11 +72,10 @@ async function start() {
   // and decoded while the splash stands still, unless the game wants them sooner.
   let startPage;
   const fetchStartPage = () => {
-    const loaded = index.startPage.map((path) =>
-      bundles.load(path, undefined, whenFree).then((names) => pictures.prepare(names, whenFree)),
-    );
-    // If one fails, the game fetches it again when it asks for the start page.
-    startPage = Promise.all(loaded.map((files) => files.catch((error) => console.warn(error))));
+    const loads = index.startPage.map((path) => bundles.load(path, undefined, whenFree));
+    for (const load of loads) load.then((names) => pictures.prepare(names, whenFree), () => {});
+    // One that failed is fetched again when the game asks for the start page.
+    startPage = Promise.allSettled(loads);
   };
   const [program] = await Promise.all([compileWhileDownloading(count, fetchStartPage), startAssets]);
 
@@ -116,8 +115,8 @@ async function start() {
 }
 
 /**
- * After the start page's files: sounds first, since they are small and a tap wants one; then the
- * levels; then the music and the other fonts.
+ * Once the start page's files have come: sounds first, since they are small and a tap wants one;
+ * then the levels; then the music and the other fonts.
  */
 async function fetchTheRest(startPage, otherFonts, speaker, bundles, loop) {
   await startPage;
