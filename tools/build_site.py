@@ -33,11 +33,12 @@ def write_game(asset_dir, program, folder):
     shutil.copy(program.with_suffix(".wasm"), folder / "game.wasm")
     scripts.bundle(folder)
 
-    bundle_index = bundles.write(asset_dir, folder)
+    language_fonts = {language: fonts.of_language(language) for language in bundles.LANGUAGES}
+    bundle_index = bundles.write(asset_dir, folder, language_fonts)
     font_files = fonts.write_subsets(asset_dir / "fonts", read_texts(asset_dir), folder)
     scene = json.loads((asset_dir / "scene.json").read_text("utf-8"))
 
-    to_start = ["game.wasm", *font_files, *(path for bundle in bundle_index.values() for path in bundle["start"])]
+    to_start = ["game.wasm", *(path for bundle in bundle_index.values() for path in bundle["start"])]
     contents = {
         "sizes": {name: (folder / name).stat().st_size for name in to_start},
         "language": scene["language"],

@@ -63,10 +63,15 @@ void AppEnterSceneController::onStart() {
   delays_.after(kSplashSeconds / 2,
                 [] { toolkit::stage().packages.readAhead("UIQuorvex", "MainLayer"); });
   delays_.after(kSplashSeconds, [splash] {
-    splash->RemoveUI();
-    const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
-    mainScreen->ShowUI();
-    mainScreen->Init();
+    const auto showMainScreen = [splash] {
+      splash->RemoveUI();
+      const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
+      mainScreen->ShowUI();
+      mainScreen->Init();
+    };
+    // On a phone the start page's art may still be on its way; the splash stays until it has come.
+    if (toolkit::stage().packages.prepare("UIQuorvex", "MainLayer", showMainScreen))
+      showMainScreen();
   });
 }
 

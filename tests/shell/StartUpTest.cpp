@@ -26,6 +26,25 @@ TEST_F(StartUpTest, TheSplashGivesWayToTheMainScreenAfterASecond) {
   EXPECT_TRUE(headless::mainScreen());
 }
 
+TEST_F(StartUpTest, AMainScreenWhoseArtIsOnItsWayWaitsBehindTheSplash) {
+  const auto screenNames = [] {
+    std::vector<std::string> names;
+    for (const auto& screen : toolkit::stage().root().children()) names.push_back(screen->name());
+    return names;
+  };
+  session.assets.late = {"UIQuorvex/MainLayer"};
+  session.launch();
+  session.wait(3);
+  EXPECT_THAT(screenNames(), ElementsAre("Splash"));
+  EXPECT_THAT(takeLog("host: "), IsEmpty());
+
+  session.assets.arrive("UIQuorvex/MainLayer");
+  session.runFrame();
+  EXPECT_TRUE(headless::mainScreen());
+  EXPECT_EQ(screenNames().size(), 1u);
+  EXPECT_THAT(takeLog("host: "), ElementsAre("request_android_banner", "request_android_loadAD"));
+}
+
 TEST_F(StartUpTest, ANewRunRemembersNothingButTheSave) {
   session.start();
   EXPECT_FALSE(Interactivedesign::Instance().havead);

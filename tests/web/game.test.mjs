@@ -105,3 +105,29 @@ test("the site is at most 2 MB gzipped", (context) => {
   context.diagnostic(`${total} bytes`);
   assert.ok(total <= 2e6);
 });
+
+/** Holds back the files that `pattern` matches until two seconds after the first picture: past the splash's second. */
+const holdingBack = (pattern, report) => async (page) => {
+  let held = true;
+  page.on("console", (message) => {
+    if (held && message.text() === "host: request_android_loadAD") report.builtTooSoon = true;
+  });
+  await page.route(pattern, async (route) => {
+    await page.waitForFunction(() => document.body.className === "playing", undefined, { timeout: 20000 });
+    await wait(2);
+    held = false;
+    await route.continue();
+  });
+};
+
+test("the first picture needs neither the start page's art nor its font, and the start page waits for each", async () => {
+  for (const pattern of ["**/bundles/art/start.json", "**/latin.woff2"]) {
+    const report = { builtTooSoon: false };
+    await withPhone(site, { beforeLoad: holdingBack(pattern, report) }, async (phone) => {
+      assert.equal(report.builtTooSoon, false, pattern);
+      const fontIsIn = () => [...document.fonts].some((font) => font.family === "GameLatin" && font.status === "loaded");
+      assert.ok(await phone.page.evaluate(fontIsIn));
+      await openFirstCell(phone, 1);
+    });
+  }
+});

@@ -1,5 +1,7 @@
 """Groups the game's assets into the bundles that a phone fetches: one to start with in each language,
-and one for each ten levels, which comes when one of them is first needed or in the background.
+with the texts and the splash's pictures; one with the start page's pictures, which comes after the
+program; and one for each ten levels, which comes when one of them is first needed or in the
+background.
 """
 
 import json
@@ -9,6 +11,11 @@ from pathlib import Path
 LANGUAGES = {"en": "En", "zh": ""}
 PACKAGES = ["UIQuorvex", "Components", "Level10"]
 LEVEL_ITEM = re.compile(r"Level\d+")
+SPLASH = "UIQuorvex/shell/Splash.json"
+# What the start page shows as it opens, whose pictures are decoded first.
+START_LAYER = "UIQuorvex/shell/StartLayer.json"
+# The game waits for this group before it builds the start page.
+START_PAGE = "UIQuorvex/MainLayer"
 # Few files for the background to fetch, since each costs the page's main thread a little, and a
 # first level that comes soon after the start.
 LEVELS_PER_BUNDLE = 10
@@ -77,10 +84,12 @@ class Language:
         return sorted(set(self.part_of_level.values()))
 
 
-def write(asset_dir, folder):
+def write(asset_dir, folder, fonts):
     """Writes bundles/<language>/*.json with the texts, and bundles/art/*.json with the pictures that
     both languages share, and returns what the page needs to know of them: for each language, the
-    start's files, each level's files by the level's "Package/item", and all levels' files in order.
+    files of the start (before the first picture) and of the start page, each level's files by the
+    level's "Package/item", and all levels' files in order. `fonts` gives each language's fonts,
+    which the start page needs and the splash does not.
     """
     languages = {language: Language(asset_dir, language) for language in LANGUAGES}
     needs = {}  # Bundle name, to the files that it needs, by language.
@@ -92,26 +101,39 @@ def write(asset_dir, folder):
             paths = needs.setdefault(name, {}).setdefault(language, set())
             paths |= files.needs(part)
 
+    def pictures_of(item):
+        return {language: art_of(files.needs(f"packages/{language}/{item}")) for language, files in languages.items()}
+
     start_art = set().union(*(art_of(paths) for paths in needs["start"].values()))
-    splash = set().union(*(files.needs(f"packages/{language}/UIQuorvex/shell/Splash.json") for language, files in languages.items()))
+    # The splash's pictures are few and small, and come with the texts: the first picture then
+    # waits for no other bundle.
+    splash = pictures_of(SPLASH)
+    opening = set().union(*pictures_of(START_LAYER).values())
     bundle_files = {}
     for name, by_language in needs.items():
         art = set().union(*(art_of(paths) for paths in by_language.values()))
-        if name != "start":
+        if name == "start":
+            art -= set().union(*splash.values())
+        else:
             art -= start_art
-        bundle_files[name] = {"art": write_bundle(asset_dir, folder, f"bundles/art/{name}.json", art, splash)}
+        bundle_files[name] = {"art": write_bundle(asset_dir, folder, f"bundles/art/{name}.json", art, opening)}
         for language, paths in by_language.items():
             texts = paths - art_of(paths)
+            if name == "start":
+                texts |= splash[language]
             bundle_files[name][language] = write_bundle(asset_dir, folder, f"bundles/{language}/{name}.json", texts)
 
     index = {}
     for language, files in languages.items():
         of = lambda name: [bundle_files[name][language], bundle_files[name]["art"]]  # noqa: E731
         levels = sorted({bundle_of_part[part] for part in files.parts()})
+        start_page = [bundle_files["start"]["art"], *fonts[language]]
+        groups = {group: of(bundle_of_part[part]) for group, part in files.part_of_level.items()}
         index[language] = {
-            "start": of("start"),
+            "start": [bundle_files["start"][language]],
+            "startPage": start_page,
             "levels": [path for name in levels for path in of(name)],
-            "groups": {group: of(bundle_of_part[part]) for group, part in files.part_of_level.items()},
+            "groups": {START_PAGE: [bundle_files["start"][language], *start_page], **groups},
         }
     return index
 

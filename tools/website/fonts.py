@@ -8,6 +8,11 @@ FONTS = {"latin.woff2": "Quicksand-Bold.ttf", "chinese.woff2": "wqy-microhei.ttc
 PRINTABLE_ASCII = set(range(0x20, 0x7F))
 
 
+def of_language(language):
+    """The files that a language's texts need. The Latin font has the digits and the punctuation."""
+    return list(FONTS) if language == "zh" else ["latin.woff2"]
+
+
 def write_subsets(font_dir, texts, out_dir):
     """Returns the names of the files. Each font takes what those before it lack."""
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # It warns of each table that it drops.

@@ -1,7 +1,9 @@
-// The game's assets come in bundles: one to start with, and one for each ten levels. A level's bundle
-// is fetched when the game first asks for it, or before that in the background.
+// The game's assets come in bundles: one to start with, one for the start page, and one for each ten
+// levels. A level's bundle is fetched when the game first asks for it, or before that in the
+// background. A group may name fonts too, which count as arrived once installed.
 
 import { download, downloadText } from "./download.js";
+import { installFonts } from "./fonts.js";
 
 /** Fetches at once in the background: enough to fill the line, few enough to leave room. */
 const BACKGROUND_FETCHES = 3;
@@ -17,6 +19,8 @@ export class Bundles {
 
   /** Told the group that the game asked for, once it has come. */
   onArrival = () => {};
+  /** Told the names of a bundle's files, once they are among the assets. */
+  onRead = () => {};
 
   /** `assets` is filled in as bundles come. */
   constructor(assets, index) {
@@ -24,14 +28,27 @@ export class Bundles {
     this.#index = index;
   }
 
-  /** Resolves when the bundle's files are among the assets. Reading them waits for `whenFree`. */
+  /**
+   * Resolves to the names of the bundle's files once they are among the assets, or to none once the
+   * font is installed. Reading them waits for `whenFree`, unless the game wants them first.
+   */
   load(path, onBytes, whenFree = () => {}) {
     if (!this.#requests.has(path)) {
       const request = (async () => {
-        const text = onBytes ? new TextDecoder().decode(await download(path, onBytes)) : await downloadText(path);
+        const isFont = path.endsWith(".woff2");
+        const body = isFont || onBytes ? await download(path, onBytes) : await downloadText(path);
         await Promise.race([whenFree(), this.#wanted(path)]);
-        Object.assign(this.#assets, JSON.parse(text));
+        let names = [];
+        if (isFont) {
+          await installFonts({ [path]: body });
+        } else {
+          const files = JSON.parse(typeof body === "string" ? body : new TextDecoder().decode(body));
+          Object.assign(this.#assets, files);
+          names = Object.keys(files);
+        }
         this.#arrived.add(path);
+        this.onRead(names);
+        return names;
       })();
       // A failed fetch may be tried again later.
       request.catch(() => this.#requests.delete(path));

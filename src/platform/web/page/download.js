@@ -14,13 +14,14 @@ export async function downloadJson(name) {
   return (await request(name)).json();
 }
 
-/** A response whose body tells `onBytes` the size of each piece as it arrives. */
-export async function countedResponse(name, onBytes, type) {
+/** A response whose body tells `onBytes` the size of each piece as it arrives, and `onEnd` its end. */
+export async function countedResponse(name, onBytes, type, onEnd = () => {}) {
   const counter = new TransformStream({
     transform(piece, controller) {
       onBytes(piece.length);
       controller.enqueue(piece);
     },
+    flush: () => onEnd(),
   });
   const response = await request(name);
   return new Response(response.body.pipeThrough(counter), { headers: { "content-type": type } });

@@ -9,11 +9,6 @@ const FONTS = {
 /** The player may type characters that the game's own fonts were not cut for. */
 export const FONT_FAMILIES = [...Object.values(FONTS).map((font) => font.family), "sans-serif"].join(", ");
 
-/** The files that a language's texts need. The Latin font has the digits and the punctuation. */
-export function fontsFor(language) {
-  return language === "zh" ? Object.keys(FONTS) : ["latin.woff2"];
-}
-
 /** `files` maps a font's file name to its bytes. */
 export async function installFonts(files) {
   for (const [file, bytes] of Object.entries(files)) {

@@ -1,12 +1,14 @@
 // Loads the game and connects it to the page. `language` and `showFailure` are index.html's.
 //
-// Only what the start page needs comes before the first picture, in the player's language. The
-// rest follows in the background, and a level that is wanted sooner is fetched first.
+// Only the program and what the splash needs come before the first picture, in the player's
+// language. The start page's pictures and fonts follow the program, and the game waits for them
+// before it builds the start page. The rest follows in the background, and a level that is wanted
+// sooner is fetched first.
 
 import { Speaker } from "./audio.js";
 import { Bundles } from "./bundles.js";
 import { countedResponse, download, downloadJson, Progress } from "./download.js";
-import { fontsFor, installFonts } from "./fonts.js";
+import { installFonts } from "./fonts.js";
 import createProgram from "./game.js";
 import { Glass } from "./glass.js";
 import { Loop } from "./loop.js";
@@ -27,9 +29,9 @@ function languageOf(setting) {
   return window.language.startsWith("zh") ? "zh" : "en";
 }
 
-/** Compiles the program while it downloads. */
-function compileWhileDownloading(count) {
-  const response = countedResponse("game.wasm", count, "application/wasm");
+/** Compiles the program while it downloads, and tells `onArrived` when all of it has come. */
+function compileWhileDownloading(count, onArrived) {
+  const response = countedResponse("game.wasm", count, "application/wasm", onArrived);
   return createProgram({
     instantiateWasm(imports, receive) {
       WebAssembly.instantiateStreaming(response, imports).then(
@@ -45,29 +47,37 @@ async function start() {
   const progress = document.getElementById("progress");
   const contents = await downloadJson("contents.json");
   const language = languageOf(contents.language);
-  const { start: startBundles } = contents.bundles[language];
-  const fonts = fontsFor(language);
-  const toStart = ["game.wasm", ...startBundles, ...fonts];
+  const index = contents.bundles[language];
+  const toStart = ["game.wasm", ...index.start];
   const { count } = new Progress(
     Object.fromEntries(toStart.map((name) => [name, contents.sizes[name]])),
     (share) => (progress.value = share),
   );
 
   const assets = {};
-  const bundles = new Bundles(assets, contents.bundles[language]);
+  const bundles = new Bundles(assets, index);
   const pictures = new Pictures(assets);
-  // The start's pictures are decoded while the program is still on its way.
-  // Until the game runs, nothing else wants the page's time.
-  let whenFree = () => Promise.resolve();
-  const startAssets = Promise.all(startBundles.map((path) => bundles.load(path, count))).then(
-    () => void pictures.prepare(Object.keys(assets), () => whenFree()),
+  bundles.onRead = (names) => pictures.arrived(names);
+  let loop;
+  let looping;
+  const running = new Promise((resolve) => (looping = resolve));
+  const whenFree = () => running.then(() => loop.untilRest());
+
+  // The splash's pictures are decoded while the program is still on its way: until the game runs,
+  // nothing else wants the page's time.
+  const startAssets = Promise.all(index.start.map((path) => bundles.load(path, count))).then(
+    (names) => void pictures.prepare(names.flat(), () => {}),
   );
-  const fontFiles = Promise.all(fonts.map(async (name) => [name, await download(name, count)]));
-  const [program] = await Promise.all([
-    compileWhileDownloading(count),
-    startAssets,
-    fontFiles.then((files) => installFonts(Object.fromEntries(files))),
-  ]);
+  // Asked for only once the program has come, so as not to share the line with it. They are read
+  // and decoded while the splash stands still, unless the game wants them sooner.
+  let startPage;
+  const fetchStartPage = () => {
+    const loads = index.startPage.map((path) => bundles.load(path, undefined, whenFree));
+    for (const load of loads) load.then((names) => pictures.prepare(names, whenFree), () => {});
+    // One that failed is fetched again when the game asks for the start page.
+    startPage = Promise.allSettled(loads);
+  };
+  const [program] = await Promise.all([compileWhileDownloading(count, fetchStartPage), startAssets]);
 
   // Building the game is a long step of its own: the page may draw and answer in between.
   await nextTask();
@@ -80,8 +90,8 @@ async function start() {
   await nextTask();
   game.start();
 
-  const loop = new Loop(game, painter, fail);
-  whenFree = () => loop.untilRest();
+  loop = new Loop(game, painter, fail);
+  looping();
   if (measure) measure.programBytes = () => program.HEAP8.length;
   bundles.onArrival = (group) => loop.input(() => game.assetsArrived(group));
   connectTouch(game, loop, glass);
@@ -98,19 +108,23 @@ async function start() {
   // The cover stays until there is a picture to take its place; then the rest comes.
   loop.onFirstPicture = () => {
     document.body.className = "playing";
-    const rest = fetchTheRest(contents, fonts, speaker, bundles, loop).catch((error) => console.warn(error));
+    const otherFonts = contents.fonts.filter((name) => !index.startPage.includes(name));
+    const rest = fetchTheRest(startPage, otherFonts, speaker, bundles, loop).catch((error) => console.warn(error));
     keepForOffline(rest);
   };
 }
 
-/** Sounds first, since they are small and a tap wants one; then the levels; then the music. */
-async function fetchTheRest(contents, fontsLoaded, speaker, bundles, loop) {
+/**
+ * Once the start page's files have come: sounds first, since they are small and a tap wants one;
+ * then the levels; then the music and the other fonts.
+ */
+async function fetchTheRest(startPage, otherFonts, speaker, bundles, loop) {
+  await startPage;
   await loop.untilRest();
   speaker.makeContext();
   await speaker.loadEffects();
   await bundles.fetchTheRest(() => loop.untilRest());
   await speaker.loadMusic();
-  const otherFonts = contents.fonts.filter((name) => !fontsLoaded.includes(name));
   const files = await Promise.all(otherFonts.map(async (name) => [name, await download(name)]));
   await installFonts(Object.fromEntries(files));
 }

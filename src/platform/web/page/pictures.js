@@ -21,16 +21,33 @@ export class Pictures {
   /** The keys for which a bitmap of another size was drawn, in this frame and the one before. */
   #approximated = new Set();
   #approximatedBefore = new Set();
-  #rasterised = 0;
-  #rasteringEnds = 0;
+  /** How long this frame has spent rasterising. */
+  #rasteringMs = 0;
+  #hasShownAFrame = false;
+  /** For each picture whose file has yet to come, what `get` gives until then. */
+  #awaited = new Map();
 
   constructor(assets) {
     this.#assets = assets;
   }
 
-  /** Starts loading the picture if it is new. */
+  /**
+   * Starts loading the picture if it is new. One whose file has yet to come is not ready, and its
+   * `loaded` resolves when the file has come, so that a frame waits for it.
+   */
   get(path) {
-    return this.#pictures.get(path) ?? this.#pictures.add(path, new Picture(path, this.#assets[path]));
+    const known = this.#pictures.get(path);
+    if (known) return known;
+    if (!(path in this.#assets)) return this.#awaitedPicture(path);
+    return this.#pictures.add(path, new Picture(path, this.#assets[path]));
+  }
+
+  /** Hears of the files that have joined the assets. */
+  arrived(paths) {
+    for (const path of paths) {
+      this.#awaited.get(path)?.arrive();
+      this.#awaited.delete(path);
+    }
   }
 
   /**
@@ -80,17 +97,26 @@ export class Pictures {
 
   /** Before a frame is recorded. */
   startFrame() {
-    this.#rasterised = 0;
-    this.#rasteringEnds = performance.now() + RASTERING_MS_PER_TASK;
+    this.#rasteringMs = 0;
   }
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
   endFrame() {
+    this.#hasShownAFrame = true;
     this.#pictures.endFrame();
     this.#bitmaps.endFrame();
     this.#approximatedBefore = this.#approximated;
     this.#approximated = new Set();
     return this.#approximatedBefore.size === 0;
+  }
+
+  #awaitedPicture(path) {
+    if (!this.#awaited.has(path)) {
+      const picture = { isReady: false };
+      picture.loaded = new Promise((resolve) => (picture.arrive = resolve));
+      this.#awaited.set(path, picture);
+    }
+    return this.#awaited.get(path);
   }
 
   #bitmap(path, rect, pixels) {
@@ -108,9 +134,14 @@ export class Pictures {
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
     // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
-    if (this.#rasterised > 0 && performance.now() > this.#rasteringEnds) return null;
-    this.#rasterised++;
+    // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
+    // that a budget counted from its start would leave one picture a task, each task recording
+    // the whole frame again. Before the first frame nothing moves that a long task could hold up.
+    if (this.#hasShownAFrame && this.#rasteringMs > RASTERING_MS_PER_TASK) return null;
+    const start = performance.now();
     this.#newestKeys.set(shape, key);
-    return { bitmap: this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels)), key };
+    const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
+    this.#rasteringMs += performance.now() - start;
+    return { bitmap, key };
   }
 }
