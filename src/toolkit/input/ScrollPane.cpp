@@ -47,7 +47,8 @@ void ScrollPane::touchMove(const Event& event) {
   stage().touches.cancelClick(event.finger);
   setOffset(offset_ + step);
 
-  const double elapsed = std::max(event.time - std::exchange(lastMoveTime_, event.time), kShortestStep);
+  const double elapsed =
+      std::max(event.time - std::exchange(lastMoveTime_, event.time), kShortestStep);
   speed_ = mix(speed_, static_cast<float>(step / elapsed), 0.5f);
   lastY_ = event.point.y;
 }
