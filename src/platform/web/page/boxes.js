@@ -3,6 +3,8 @@
 export const IDENTITY = [1, 0, 0, 1, 0, 0];
 /** More boxes than this are merged: each box costs the painter a pass over the calls. */
 const MOST_REGIONS = 6;
+/** Regions are joined when the box that holds them has no more than this share of other pixels. */
+const WORTH_JOINING = 0.15;
 
 /** Boxes are [left, top, right, bottom] in the canvas's pixels. */
 export const area = ([left, top, right, bottom]) => Math.max(0, right - left) * Math.max(0, bottom - top);
@@ -40,6 +42,20 @@ export function regions(boxes) {
     });
     if (best >= 0 && (bestGrowth <= 0 || merged.length >= MOST_REGIONS)) merged[best] = join(merged[best], box);
     else merged.push(box);
+  }
+  // Boxes that came apart may add up to neighbours that are worth painting as one, as the
+  // columns of a list that scrolls.
+  for (let joined = true; joined; ) {
+    joined = false;
+    for (let i = 0; i < merged.length && !joined; i++) {
+      for (let j = i + 1; j < merged.length && !joined; j++) {
+        const both = join(merged[i], merged[j]);
+        if (area(both) - area(merged[i]) - area(merged[j]) > WORTH_JOINING * area(both)) continue;
+        merged.splice(j, 1);
+        merged[i] = both;
+        joined = true;
+      }
+    }
   }
   return merged.map(([left, top, right, bottom]) => [
     Math.floor(left),
