@@ -23,7 +23,6 @@ export class Pictures {
   #approximatedBefore = new Set();
   /** How long this frame has spent rasterising. */
   #rasteringMs = 0;
-  #hasShownAFrame = false;
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
 
@@ -102,7 +101,6 @@ export class Pictures {
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
   endFrame() {
-    this.#hasShownAFrame = true;
     this.#pictures.endFrame();
     this.#bitmaps.endFrame();
     this.#approximatedBefore = this.#approximated;
@@ -133,11 +131,11 @@ export class Pictures {
       this.#approximated.add(key);
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
-    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
-    // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
-    // that a budget counted from its start would leave one picture a task, each task recording
-    // the whole frame again. Before the first frame nothing moves that a long task could hold up.
-    if (this.#hasShownAFrame && this.#rasteringMs > RASTERING_MS_PER_TASK) return null;
+    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest:
+    // the first frame too, for a long task would keep the page from answering. What counts is the
+    // rasterising alone: recording a frame takes long enough on a slow phone that a budget counted
+    // from its start would leave one picture a task, each task recording the whole frame again.
+    if (this.#rasteringMs > RASTERING_MS_PER_TASK) return null;
     const start = performance.now();
     this.#newestKeys.set(shape, key);
     const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
