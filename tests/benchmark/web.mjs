@@ -304,13 +304,16 @@ async function offlineVisit(browser, site) {
   }
 }
 
+/**
+ * Taps as often as the page takes taps. Whether Play has answered is heard from the console, since
+ * asking the page would wait for it, and leave fewer taps to find the moment.
+ */
 async function tapPlayUntilItAnswers(phone) {
-  const answered = () => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time;
-  for (let tries = 0; tries < 200 && !(await phone.evaluate(answered)); tries++) {
+  for (let tries = 0; tries < 400 && !phone.log.includes("effect clickbtn"); tries++) {
     await phone.tap(PLAY);
-    await sleep(60);
+    await sleep(20);
   }
-  return phone.evaluate(answered);
+  return phone.evaluate(() => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time);
 }
 
 /** The animations, on a phone whose site has arrived. */

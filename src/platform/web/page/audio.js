@@ -33,7 +33,7 @@ export class Speaker {
   }
 
   playEffect(clip) {
-    measure?.effects.push({ clip, time: performance.now() });
+    measure?.effect(clip);
     if (!this.#canPlay(clip)) return;
     const source = new AudioBufferSourceNode(this.#context, { buffer: this.#buffers.get(clip) });
     source.connect(this.#context.destination);
