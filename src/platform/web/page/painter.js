@@ -6,7 +6,8 @@
 // Painting a whole phone screen in software takes longer than a frame, so only what differs from
 // the frame on the screen is painted again: every drawing call is recorded with the box that it
 // covers and a key of all that decides its pixels, and the boxes of the calls found in only one of
-// the two frames are painted anew, by all the calls that reach into them.
+// the two frames are painted anew, by all the calls that reach into them. What an opaque rectangle
+// covers there is left out: a page that slides in over another hides it.
 
 import { area, boxOf, IDENTITY, meet, multiply, overlap, regions } from "./boxes.js";
 import { FONT_FAMILIES } from "./fonts.js";
@@ -27,6 +28,32 @@ const BACKDROP_SHARE = 0.5;
 const BACKDROP_DRAWS = 8;
 
 const isClear = (color) => (color & 0xff) === 0;
+/** Whether the transform keeps rectangles upright, so that a box is their exact shape. */
+const isUpright = ([, b, c]) => b === 0 && c === 0;
+
+const contains = (outer, inner) => outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] && outer[3] >= inner[3];
+
+/** The opaque rectangles that reach into `region`, each with the part of it that they cover. */
+const coversIn = (draws, region) =>
+  draws.filter(({ cover }) => cover && overlap(cover, region)).map(({ order, cover }) => ({ order, box: meet(cover, region) }));
+
+/** Of `covers`, the one drawn at or after `order` that covers most. */
+function largestCover(covers, order) {
+  let largest = null;
+  for (const cover of covers) if (cover.order >= order && (!largest || area(cover.box) > area(largest.box))) largest = cover;
+  return largest;
+}
+
+/** The boxes that make up `outer` but not `inner`, which lies within it. */
+function without(outer, inner) {
+  const [left, top, right, bottom] = outer;
+  return [
+    [left, top, right, inner[1]],
+    [left, inner[3], right, bottom],
+    [left, inner[1], inner[0], inner[3]],
+    [inner[2], inner[1], right, inner[3]],
+  ].filter((box) => area(box) > 0);
+}
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
 
 export class Painter {
@@ -78,7 +105,7 @@ export class Painter {
     this.#drawCount = 0;
     this.#loading.clear();
     this.#edges = null;
-    [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], key: "" }, 1, []];
+    [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], isBox: true, key: "" }, 1, []];
     this.drew = false;
     this.#pictures.startFrame();
     record();
@@ -93,7 +120,12 @@ export class Painter {
     }
     const draws = this.#steps.filter((step) => step.key !== undefined);
     const changed = regions(this.#changes(draws, [0, 0, width, height]));
-    if (changed.length > 0) this.#replay(changed, this.#stillUnder(draws, changed));
+    if (changed.length > 0) {
+      // The bands are painted over all that lies outside the root's whole pixels.
+      const inner = this.#edges?.inner ?? [0, 0, width, height];
+      const covers = changed.map((region) => coversIn(draws, meet(region, inner)));
+      this.#replay(changed, this.#stillUnder(draws, changed, covers), covers, inner);
+    }
     this.#shown = draws;
     this.drew = true;
     return this.#pictures.endFrame() ? null : Promise.resolve();
@@ -116,7 +148,9 @@ export class Painter {
 
   clip(x, y, width, height) {
     const box = meet(this.#clip.box, boxOf(this.#matrix, x, y, x + width, y + height));
-    this.#clip = { box, key: `${this.#clip.key}${this.#matrix} ${x} ${y} ${width} ${height};` };
+    // A turned clip is smaller than its box.
+    const isBox = this.#clip.isBox && isUpright(this.#matrix);
+    this.#clip = { box, isBox, key: `${this.#clip.key}${this.#matrix} ${x} ${y} ${width} ${height};` };
     this.#steps.push({
       run: (context) => {
         context.beginPath();
@@ -136,7 +170,7 @@ export class Painter {
     // Corners rounder than the rectangle is wide bulge out of it.
     const bulge = Math.max(0, 2 * radius - Math.min(width, height));
     const bounds = [x - bulge, y - bulge, right + bulge, bottom + bulge];
-    this.#shape(`r${x} ${y} ${width} ${height} ${radius}`, bounds, ...paint, (context) => {
+    const step = this.#shape(`r${x} ${y} ${width} ${height} ${radius}`, bounds, ...paint, (context) => {
       if (radius <= 0) return context.rect(x, y, width, height);
       context.moveTo(x + radius, y);
       context.arcTo(right, y, right, bottom, radius);
@@ -144,6 +178,12 @@ export class Painter {
       context.arcTo(x, bottom, x, y, radius);
       context.arcTo(x, y, right, y, radius);
     });
+    const [fill] = paint;
+    if (step && radius <= 0 && (fill & 0xff) === 0xff && this.#alpha === 1 && this.#clip.isBox && isUpright(this.#matrix)) {
+      // Only the pixels that it covers whole: its edges are blended with what lies under them.
+      const [left, top, right, bottom] = meet(this.#clip.box, boxOf(this.#matrix, x, y, x + width, y + height));
+      step.cover = [Math.ceil(left), Math.ceil(top), Math.floor(right), Math.floor(bottom)];
+    }
   }
 
   drawEllipse(x, y, width, height, ...paint) {
@@ -222,7 +262,7 @@ export class Painter {
       { side: "left", box: [0, inTop, inLeft, inBottom], sample: [inLeft, middleY] },
       { side: "right", box: [inRight, inTop, canvasWidth, inBottom], sample: [inRight - 1, middleY] },
     ].filter(({ box }) => area(box) > 0);
-    this.#edges = { bands, key: `${left} ${top} ${width} ${height}` };
+    this.#edges = { bands, inner: [inLeft, inTop, inRight, inBottom], key: `${left} ${top} ${width} ${height}` };
   }
 
   /** The boxes whose pixels differ between the frame on the screen and `draws`. */
@@ -269,7 +309,7 @@ export class Painter {
    * that stays, as when a veil fades in over a level or a page slides over another, that part is
    * kept as a bitmap, and copied rather than painted.
    */
-  #stillUnder(draws, dirty) {
+  #stillUnder(draws, dirty, covers) {
     const { width, height } = this.#glass;
     const kept = this.#backdropKeys;
     if (kept.length > 0 && kept.length < draws.length && kept.every((key, index) => draws[index].key === key)) {
@@ -279,8 +319,9 @@ export class Painter {
     const shown = this.#shown ?? [];
     let still = 0;
     while (still < draws.length && still < shown.length && draws[still].key === shown[still].key) still++;
-    const share = dirty.reduce((sum, region) => sum + area(region), 0) / (width * height);
-    if (share < BACKDROP_SHARE || still < BACKDROP_DRAWS || still === draws.length) return 0;
+    // What the calls after it leave to be seen of it.
+    const seen = dirty.reduce((sum, region, index) => sum + area(region) - area(largestCover(covers[index], still)?.box ?? [0, 0, 0, 0]), 0);
+    if (seen / (width * height) < BACKDROP_SHARE || still < BACKDROP_DRAWS || still === draws.length) return 0;
 
     this.#backdrop ??= document.createElement("canvas");
     Object.assign(this.#backdrop, { width, height });
@@ -291,21 +332,35 @@ export class Painter {
     return still;
   }
 
-  #replay(dirty, still) {
+  /**
+   * Paints each region by the calls that show there: of those, `covers` holds the opaque
+   * rectangles, which hide the calls before them. `inner` is what the bands leave of the screen.
+   */
+  #replay(dirty, still, covers, inner) {
     const context = this.#context;
     // One rectangle at a time: a clip of several makes the edges of shapes come out differently.
-    for (const region of dirty) {
+    dirty.forEach((region, index) => {
       const [left, top, right, bottom] = region;
+      const seen = meet(region, inner);
+      const isHidden = (step) => {
+        const shown = meet(step.box, seen);
+        return covers[index].some(({ order, box }) => order > step.order && contains(box, shown));
+      };
       context.save();
       context.beginPath();
       context.rect(left, top, right - left, bottom - top);
       context.clip();
-      if (still > 0) context.drawImage(this.#backdrop, left, top, right - left, bottom - top, left, top, right - left, bottom - top);
+      if (still > 0) {
+        const cover = largestCover(covers[index], still);
+        for (const [x, y, right, bottom] of cover ? without(region, cover.box) : [region]) {
+          context.drawImage(this.#backdrop, x, y, right - x, bottom - y, x, y, right - x, bottom - y);
+        }
+      }
       for (const step of this.#steps) {
-        if (!step.box || (step.order >= still && overlap(region, step.box))) step.run(context);
+        if (!step.box || (step.order >= still && overlap(region, step.box) && !isHidden(step))) step.run(context);
       }
       context.restore();
-    }
+    });
     this.#paintMargins(dirty);
   }
 
@@ -326,12 +381,13 @@ export class Painter {
     if (bands.length > 0) this.#glass.showEdges(this.#edgeColors);
   }
 
+  /** Records the shape, and returns its step unless it draws nothing. */
   #shape(key, [left, top, right, bottom], fill, stroke, strokeWidth, trace) {
     const stroked = !isClear(stroke) && strokeWidth > 0;
     if (isClear(fill) && !stroked) return;
     const reach = stroked ? strokeWidth / 2 : 0;
     const box = boxOf(this.#matrix, left - reach, top - reach, right + reach, bottom + reach);
-    this.#draw(`${key} ${fill} ${stroked ? `${stroke} ${strokeWidth}` : ""}`, box, (context) => {
+    return this.#draw(`${key} ${fill} ${stroked ? `${stroke} ${strokeWidth}` : ""}`, box, (context) => {
       context.beginPath();
       trace(context);
       context.closePath();
@@ -353,7 +409,9 @@ export class Painter {
     const box = meet(this.#clip.box, [left - BLUR, top - BLUR, right + BLUR, bottom + BLUR]);
     if (area(box) <= 0) return;
     const order = this.#drawCount++;
-    this.#steps.push({ run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` });
+    const step = { run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` };
+    this.#steps.push(step);
+    return step;
   }
 
   #width(text) {
