@@ -23,6 +23,8 @@ export class Pictures {
   #approximatedBefore = new Set();
   /** How long this frame has spent rasterising. */
   #rasteringMs = 0;
+  /** What a pixel has cost to rasterise of late: the slowest, half forgotten at each picture. */
+  #msPerPixel = 0;
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
 
@@ -135,11 +137,15 @@ export class Pictures {
     // the first frame too, for a long task would keep the page from answering. What counts is the
     // rasterising alone: recording a frame takes long enough on a slow phone that a budget counted
     // from its start would leave one picture a task, each task recording the whole frame again.
-    if (this.#rasteringMs > RASTERING_MS_PER_TASK) return null;
+    // A picture that would go over the budget waits for a task of its own.
+    const expectedMs = this.#msPerPixel * pixels.width * pixels.height;
+    if (this.#rasteringMs > 0 && this.#rasteringMs + expectedMs > RASTERING_MS_PER_TASK) return null;
     const start = performance.now();
     this.#newestKeys.set(shape, key);
     const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
-    this.#rasteringMs += performance.now() - start;
+    const tookMs = performance.now() - start;
+    this.#rasteringMs += tookMs;
+    this.#msPerPixel = Math.max(this.#msPerPixel / 2, tookMs / (pixels.width * pixels.height));
     return { bitmap, key };
   }
 }
