@@ -23,8 +23,7 @@ export class Pictures {
   #approximatedBefore = new Set();
   /** How long this frame has spent rasterising. */
   #rasteringMs = 0;
-  /** What a pixel has cost to rasterise of late: the slowest, half forgotten at each picture. */
-  #msPerPixel = 0;
+  #hasShownAFrame = false;
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
 
@@ -103,6 +102,7 @@ export class Pictures {
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
   endFrame() {
+    this.#hasShownAFrame = true;
     this.#pictures.endFrame();
     this.#bitmaps.endFrame();
     this.#approximatedBefore = this.#approximated;
@@ -133,19 +133,17 @@ export class Pictures {
       this.#approximated.add(key);
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }
-    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest:
-    // the first frame too, for a long task would keep the page from answering. What counts is the
-    // rasterising alone: recording a frame takes long enough on a slow phone that a budget counted
-    // from its start would leave one picture a task, each task recording the whole frame again.
-    // A picture that would go over the budget waits for a task of its own.
-    const expectedMs = this.#msPerPixel * pixels.width * pixels.height;
-    if (this.#rasteringMs > 0 && this.#rasteringMs + expectedMs > RASTERING_MS_PER_TASK) return null;
+    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
+    // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
+    // that a budget counted from its start would leave one picture a task, each task recording the
+    // whole frame again. The first frame, though, has all its pictures to make, and nothing on the
+    // screen to keep moving: it makes one a task, so that the page can answer in between.
+    const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : 0;
+    if (this.#rasteringMs > budget) return null;
     const start = performance.now();
     this.#newestKeys.set(shape, key);
     const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
-    const tookMs = performance.now() - start;
-    this.#rasteringMs += tookMs;
-    this.#msPerPixel = Math.max(this.#msPerPixel / 2, tookMs / (pixels.width * pixels.height));
+    this.#rasteringMs += performance.now() - start;
     return { bitmap, key };
   }
 }
