@@ -125,9 +125,10 @@ class Phone {
     return { x: left + x * scale, y: top + y * scale };
   }
 
-  async touch(type, points) {
+  /** `timestamp`, in seconds since 1970, is when the finger did this; by default, now. */
+  async touch(type, points, timestamp = undefined) {
     const touchPoints = points.map((point, id) => ({ id, ...this.toPage(point) }));
-    await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
+    await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints, timestamp });
   }
 
   async tap(point) {
@@ -136,15 +137,20 @@ class Phone {
     await this.touch("touchEnd", []);
   }
 
-  /** A quick swipe, which lets a list coast on. */
+  /**
+   * A quick swipe, which lets a list coast on. Each event carries the moment that a finger would
+   * have made it: a slow page takes each one late, and this driver waits for that before it sends
+   * the next, which would make a finger that dawdles.
+   */
   async fling(from, to) {
-    await this.touch("touchStart", [from]);
+    const start = Date.now() / 1000;
+    await this.touch("touchStart", [from], start);
     for (let step = 1; step <= 4; step++) {
       const share = step / 4;
-      await this.touch("touchMove", [[from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share]]);
-      await sleep(16);
+      const point = [from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share];
+      await this.touch("touchMove", [point], start + 0.016 * step);
     }
-    await this.touch("touchEnd", []);
+    await this.touch("touchEnd", [], start + 0.016 * 4 + 0.004);
   }
 
   async until(condition, argument, seconds = 60) {
