@@ -85,10 +85,15 @@ const ItemDef& Library::itemAt(const std::string& url) {
   return *itemsByUrl_.at(url);
 }
 
+const std::string& Library::urlOf(const std::string& package, const std::string& item) const {
+  const auto found = urlsByName_.find(package + "/" + item);
+  if (found == urlsByName_.end()) throw engine::DataError(package + ": no item \"" + item + "\"");
+  return found->second;
+}
+
 void Library::readAhead(const std::string& package, const std::string& item) {
-  if (!hasItem(package, item)) throw engine::DataError(package + ": no item \"" + item + "\"");
   std::set<std::string> seen;
-  std::vector<std::string> waiting{urlsByName_.at(package + "/" + item)};
+  std::vector<std::string> waiting{urlOf(package, item)};
   const auto collect = [&waiting](const ObjectDef& object, const auto& self) -> void {
     for (const std::string* url : {&object.itemUrl, &object.cellUrl}) {
       if (!url->empty()) waiting.push_back(*url);
@@ -105,8 +110,7 @@ void Library::readAhead(const std::string& package, const std::string& item) {
 }
 
 Ref<Component> Library::createObject(const std::string& package, const std::string& item) {
-  if (!hasItem(package, item)) throw engine::DataError(package + ": no item \"" + item + "\"");
-  return createObjectFromUrl(urlsByName_.at(package + "/" + item));
+  return createObjectFromUrl(urlOf(package, item));
 }
 
 Ref<Component> Library::createObjectFromUrl(const std::string& url) {

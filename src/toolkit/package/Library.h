@@ -39,6 +39,8 @@ class Library {
   Ref<Object> build(const ObjectDef& definition);
 
  private:
+  /// Throws engine::DataError if the package has no such item.
+  const std::string& urlOf(const std::string& package, const std::string& item) const;
   const ItemDef& itemAt(const std::string& url);
   void addItems(const PackageDef& package);
 

@@ -11,6 +11,19 @@ export const area = ([left, top, right, bottom]) => Math.max(0, right - left) * 
 export const meet = (a, b) => [Math.max(a[0], b[0]), Math.max(a[1], b[1]), Math.min(a[2], b[2]), Math.min(a[3], b[3])];
 export const join = (a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])];
 export const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+export const contains = (outer, inner) =>
+  outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] && outer[3] >= inner[3];
+
+/** The boxes that make up `outer` but not `inner`, which lies within it. */
+export function without(outer, inner) {
+  const [left, top, right, bottom] = outer;
+  return [
+    [left, top, right, inner[1]],
+    [left, inner[3], right, bottom],
+    [left, inner[1], inner[0], inner[3]],
+    [inner[2], inner[1], right, inner[3]],
+  ].filter((box) => area(box) > 0);
+}
 
 export function multiply(m, [a, b, c, d, e, f]) {
   return [

@@ -9,7 +9,7 @@
 // the two frames are painted anew, by all the calls that reach into them. What an opaque rectangle
 // covers there is left out: a page that slides in over another hides it.
 
-import { area, boxOf, IDENTITY, meet, multiply, overlap, regions } from "./boxes.js";
+import { area, boxOf, contains, IDENTITY, meet, multiply, overlap, regions, without } from "./boxes.js";
 import { FONT_FAMILIES } from "./fonts.js";
 import { LATER } from "./pictures.js";
 import { nextTask } from "./tasks.js";
@@ -28,10 +28,9 @@ const BACKDROP_SHARE = 0.5;
 const BACKDROP_DRAWS = 8;
 
 const isClear = (color) => (color & 0xff) === 0;
+const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
 /** Whether the transform keeps rectangles upright, so that a box is their exact shape. */
 const isUpright = ([, b, c]) => b === 0 && c === 0;
-
-const contains = (outer, inner) => outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] && outer[3] >= inner[3];
 
 /** The opaque rectangles that reach into `region`, each with the part of it that they cover. */
 const coversIn = (draws, region) =>
@@ -43,18 +42,6 @@ function largestCover(covers, order) {
   for (const cover of covers) if (cover.order >= order && (!largest || area(cover.box) > area(largest.box))) largest = cover;
   return largest;
 }
-
-/** The boxes that make up `outer` but not `inner`, which lies within it. */
-function without(outer, inner) {
-  const [left, top, right, bottom] = outer;
-  return [
-    [left, top, right, inner[1]],
-    [left, inner[3], right, bottom],
-    [left, inner[1], inner[0], inner[3]],
-    [inner[2], inner[1], right, inner[3]],
-  ].filter((box) => area(box) > 0);
-}
-const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
 
 export class Painter {
   #glass;
