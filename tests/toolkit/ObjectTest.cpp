@@ -113,5 +113,21 @@ TEST_F(ObjectTest, ReadingAheadReadsThePartsThatAnItemNeedsAndNoOthers) {
   EXPECT_TRUE(library.createObject("Split", "Cell"));
 }
 
+TEST_F(ObjectTest, ReadingAheadLeavesThePartsThatHaveYetToComeUntilTheyAreNeeded) {
+  world.files["Split"] = R"({"name": "Split", "items": [], "parts": [
+      {"file": "Split/pages", "items": [["Page", "ui://page"]]},
+      {"file": "Split/cells", "items": [["Cell", "ui://cell"]]}]})";
+  world.files["Split/pages"] = R"({"name": "Split", "items": [{"name": "Page", "kind": "component",
+      "at": [0, 0], "size": [100, 100], "url": "ui://page", "children": [
+      {"name": "list", "kind": "list", "at": [0, 0], "size": [100, 100], "cell": "ui://cell"}]}]})";
+
+  Library library;
+  library.addPackage("Split");
+  library.readAhead("Split", "Page");
+  world.files["Split/cells"] = R"({"name": "Split", "items": [{"name": "Cell", "kind": "component",
+      "at": [0, 0], "size": [10, 10], "url": "ui://cell", "children": []}]})";
+  EXPECT_TRUE(library.createObject("Split", "Cell"));
+}
+
 }  // namespace
 }  // namespace toolkit

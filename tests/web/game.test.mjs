@@ -120,8 +120,8 @@ const holdingBack = (pattern, report) => async (page) => {
   });
 };
 
-test("the first picture needs neither the start page's art nor its font, and the start page waits for each", async () => {
-  for (const pattern of ["**/bundles/art/start.json", "**/latin.woff2"]) {
+test("the first picture needs none of the start page's texts, art or font, and the start page waits for each", async () => {
+  for (const pattern of ["**/bundles/en/shell.json", "**/bundles/art/start.json", "**/latin.woff2"]) {
     const report = { builtTooSoon: false };
     await withPhone(site, { beforeLoad: holdingBack(pattern, report) }, async (phone) => {
       assert.equal(report.builtTooSoon, false, pattern);

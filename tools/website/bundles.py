@@ -1,7 +1,7 @@
 """Groups the game's assets into the bundles that a phone fetches: one to start with in each language,
-with the texts and the splash's pictures; one with the start page's pictures, which comes after the
-program; and one for each ten levels, which comes when one of them is first needed or in the
-background.
+with what start-up and the splash need; one with the other texts of the screens around the levels,
+and one with their pictures, which come after the program; and one for each ten levels, which comes
+when one of them is first needed or in the background.
 """
 
 import json
@@ -12,6 +12,8 @@ LANGUAGES = {"en": "En", "zh": ""}
 PACKAGES = ["UIQuorvex", "Components", "Level10"]
 LEVEL_ITEM = re.compile(r"Level\d+")
 SPLASH = "UIQuorvex/shell/Splash.json"
+# Start-up may show a notice while the splash is up.
+NOTICE = "UIQuorvex/shell/noticepop.json"
 # What the start page shows as it opens, whose pictures are decoded first.
 START_LAYER = "UIQuorvex/shell/StartLayer.json"
 # The game waits for this group before it builds the start page.
@@ -73,10 +75,18 @@ class Language:
 
     def start(self):
         """What the screens around the levels need."""
-        tables = [f"tables/{name}{LANGUAGES[self.language]}.json" for name in ("TipsProperty", "EveryDayProperty", "TaskInfoProperty")]
-        files = {"scene.json", "tables/LevelIndexProperty.json", *tables}
+        files = self.first()
         for path in [*self.packages, *(set(self.part_of_url.values()) - set(self.parts()))]:
             files |= self.needs(path)
+        return files
+
+    def first(self):
+        """What start-up needs before the first picture: the settings, the tables, the packages'
+        indexes, and the splash and the notice with all that they name."""
+        tables = [f"tables/{name}{LANGUAGES[self.language]}.json" for name in ("TipsProperty", "EveryDayProperty", "TaskInfoProperty")]
+        files = {"scene.json", "tables/LevelIndexProperty.json", *tables, *self.packages}
+        for item in (SPLASH, NOTICE):
+            files |= self.needs(f"packages/{self.language}/{item}")
         return files
 
     def parts(self):
@@ -120,15 +130,20 @@ def write(asset_dir, folder, fonts):
         for language, paths in by_language.items():
             texts = paths - art_of(paths)
             if name == "start":
-                texts |= splash[language]
+                first = languages[language].first()
+                shell = write_bundle(asset_dir, folder, f"bundles/{language}/shell.json", texts - first)
+                bundle_files.setdefault("shell", {})[language] = shell
+                texts = (texts & first) | splash[language]
             bundle_files[name][language] = write_bundle(asset_dir, folder, f"bundles/{language}/{name}.json", texts)
 
     index = {}
     for language, files in languages.items():
         of = lambda name: [bundle_files[name][language], bundle_files[name]["art"]]  # noqa: E731
         levels = sorted({bundle_of_part[part] for part in files.parts()})
-        start_page = [bundle_files["start"]["art"], *fonts[language]]
-        groups = {group: of(bundle_of_part[part]) for group, part in files.part_of_level.items()}
+        shell = bundle_files["shell"][language]
+        start_page = [shell, bundle_files["start"]["art"], *fonts[language]]
+        # A level's screen is built of the shell's items too.
+        groups = {group: [shell, *of(bundle_of_part[part])] for group, part in files.part_of_level.items()}
         index[language] = {
             "start": [bundle_files["start"][language]],
             "startPage": start_page,

@@ -101,10 +101,15 @@ void Library::readAhead(const std::string& package, const std::string& item) {
     for (const ObjectDef& inner : object.decorations) self(inner, self);
     for (const ObjectDef& inner : object.cells) self(inner, self);
   };
+  const auto isAtHand = [this](const std::string& url) {
+    const auto part = partFilesByUrl_.find(url);
+    return itemsByUrl_.count(url) || part == partFilesByUrl_.end() ||
+           engine::current().assets.exists(part->second);
+  };
   while (!waiting.empty()) {
     const std::string url = std::move(waiting.back());
     waiting.pop_back();
-    if (!seen.insert(url).second) continue;
+    if (!seen.insert(url).second || !isAtHand(url)) continue;
     for (const ObjectDef& child : itemAt(url).children) collect(child, collect);
   }
 }

@@ -33,6 +33,7 @@ class Library {
   std::vector<std::string> itemUrls() const;
 
   /// Reads now the parts that building the item will need, so that building it takes less time.
+  /// Those whose files have yet to come are left until then.
   void readAhead(const std::string& package, const std::string& item);
   Ref<Component> createObject(const std::string& package, const std::string& item);
   Ref<Component> createObjectFromUrl(const std::string& url);
