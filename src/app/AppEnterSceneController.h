@@ -5,6 +5,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Scene.h"
+#include "toolkit/Ref.h"
+
+namespace UIQuorvex {
+class UI_MainLayer;
+}
 
 namespace app {
 
@@ -14,6 +19,7 @@ class AppEnterSceneController : public engine::SceneObject {
  public:
   static inline AppEnterSceneController* Instance = nullptr;
 
+  AppEnterSceneController();
   ~AppEnterSceneController() override;
 
   void onCreate() override;
@@ -36,6 +42,8 @@ class AppEnterSceneController : public engine::SceneObject {
   std::string taskInfoPropertyListJson;
   std::string LevelIndexPropertyListJson;
   engine::Delays delays_;
+  /// Built while the splash stands still, and shown when it goes.
+  toolkit::Ref<UIQuorvex::UI_MainLayer> builtMainScreen_;
 };
 
 }  // namespace app

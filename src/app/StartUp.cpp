@@ -29,6 +29,8 @@ auto loadTable(const std::string& name, std::string& text, Read read) {
 
 }  // namespace
 
+AppEnterSceneController::AppEnterSceneController() = default;
+
 AppEnterSceneController::~AppEnterSceneController() {
   if (Instance != this) return;
   Instance = nullptr;
@@ -58,14 +60,20 @@ void AppEnterSceneController::onStart() {
 
   const auto splash = toolkit::stage().packages.createObject("UIQuorvex", "Splash");
   splash->ShowUI();
-  // Reading the main screen's parts is half the work of building it: done while the splash stands
-  // still, the main screen comes sooner after it.
+  // Building the main screen is a long step on a slow phone. Once the splash has come to rest, its
+  // parts are read, and then it is built if its files are here, so that it is ready to show when
+  // the second is up.
   delays_.after(kSplashSeconds / 2,
                 [] { toolkit::stage().packages.readAhead("UIQuorvex", "MainLayer"); });
-  delays_.after(kSplashSeconds, [splash] {
-    const auto showMainScreen = [splash] {
+  delays_.after(kSplashSeconds * 3 / 4, [this] {
+    if (toolkit::stage().packages.prepare("UIQuorvex", "MainLayer", [] {}))
+      builtMainScreen_ = UIQuorvex::UI_MainLayer::CreateInstance();
+  });
+  delays_.after(kSplashSeconds, [this, splash] {
+    const auto showMainScreen = [this, splash] {
       splash->RemoveUI();
-      const auto mainScreen = UIQuorvex::UI_MainLayer::CreateInstance();
+      const auto mainScreen = builtMainScreen_ ? std::exchange(builtMainScreen_, nullptr)
+                                               : UIQuorvex::UI_MainLayer::CreateInstance();
       mainScreen->ShowUI();
       mainScreen->Init();
     };

@@ -3,6 +3,7 @@
 #include "bridges/adController.h"
 #include "platform/headless/Screens.h"
 #include "tests/shell/ShellTest.h"
+#include "ui/pages/MainLayer.h"
 
 namespace tests {
 namespace {
@@ -21,9 +22,12 @@ TEST_F(StartUpTest, TheSplashGivesWayToTheMainScreenAfterASecond) {
   session.wait(0.95);
   EXPECT_EQ(screens(), 1);
   EXPECT_FALSE(headless::mainScreen());
+  // Built while the splash stands still, so that showing it is quick.
+  const auto builtAhead = UIQuorvex::UI_MainLayer::Instance;
+  ASSERT_TRUE(builtAhead);
   session.wait(0.05);
   EXPECT_EQ(screens(), 1);
-  EXPECT_TRUE(headless::mainScreen());
+  EXPECT_EQ(headless::mainScreen(), builtAhead);
 }
 
 TEST_F(StartUpTest, AMainScreenWhoseArtIsOnItsWayWaitsBehindTheSplash) {
