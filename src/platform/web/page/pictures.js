@@ -9,6 +9,7 @@ const KEPT_PIXELS = 12e6;
 const LONGEST_SIDE = 2800;
 const PREPARED_AT_ONCE = 2;
 const RASTERING_MS_PER_TASK = 40;
+const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
 /** What `place` gives for a picture that has yet to be rasterised. */
 export const LATER = Object.freeze({ later: true });
 
@@ -136,9 +137,10 @@ export class Pictures {
     // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
     // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
     // that a budget counted from its start would leave one picture a task, each task recording the
-    // whole frame again. The first frame, though, has all its pictures to make, and nothing on the
-    // screen to keep moving: it makes one a task, so that the page can answer in between.
-    const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : 0;
+    // whole frame again. The first frame, though, has all its pictures to make, and its recording
+    // is slow while the code is new: it does less in each task, so that the page can answer in
+    // between.
+    const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK;
     if (this.#rasteringMs > budget) return null;
     const start = performance.now();
     this.#newestKeys.set(shape, key);
