@@ -39,6 +39,8 @@ const brightness = ([red, green, blue]) => red + green + blue;
 
 test("the page around the game takes the colours at its edges, and a dialog darkens it too", () =>
   withPhone(site, { viewport: TALL }, async (phone) => {
+    await wait(1);
+    const start = await edges(phone);
     await phone.tap(START_BUTTON);
     await wait(1);
     await phone.tap(FIRST_CELL);
@@ -49,7 +51,7 @@ test("the page around the game takes the colours at its edges, and a dialog dark
     await wait(1.5);
     const dialog = await edges(phone);
 
-    for (const shown of [level, dialog]) {
+    for (const shown of [start, level, dialog]) {
       assert.deepEqual(shown.pageTop, shown.ownTop);
       assert.deepEqual(shown.pageBottom, shown.ownBottom);
     }

@@ -170,15 +170,29 @@ export class Painter {
       // Only the pixels that it covers whole: its edges are blended with what lies under them.
       const [left, top, right, bottom] = meet(this.#clip.box, boxOf(this.#matrix, x, y, x + width, y + height));
       step.cover = [Math.ceil(left), Math.ceil(top), Math.floor(right), Math.floor(bottom)];
+      step.solid = { color: fill, holds: (pixel) => contains(step.cover, pixel) };
     }
   }
 
   drawEllipse(x, y, width, height, ...paint) {
     const radii = [Math.abs(width / 2), Math.abs(height / 2)];
     const bounds = [Math.min(x, x + width), Math.min(y, y + height), Math.max(x, x + width), Math.max(y, y + height)];
-    this.#shape(`e${x} ${y} ${width} ${height}`, bounds, ...paint, (context) => {
+    const step = this.#shape(`e${x} ${y} ${width} ${height}`, bounds, ...paint, (context) => {
       context.ellipse(x + width / 2, y + height / 2, ...radii, 0, 0, 2 * Math.PI);
     });
+    const [fill, stroke, strokeWidth] = paint;
+    const isPlain = (fill & 0xff) === 0xff && (isClear(stroke) || strokeWidth <= 0);
+    if (step && isPlain && this.#alpha === 1 && this.#clip.isBox && isUpright(this.#matrix)) {
+      const [a, , , d, e, f] = this.#matrix;
+      const [centreX, centreY] = [a * (x + width / 2) + e, d * (y + height / 2) + f];
+      const [radiusX, radiusY] = [Math.abs(a) * radii[0], Math.abs(d) * radii[1]];
+      const clip = this.#clip.box;
+      const inside = ([px, py]) => ((px - centreX) / radiusX) ** 2 + ((py - centreY) / radiusY) ** 2 <= 1;
+      // A pixel whose four corners are inside is covered whole.
+      const holds = ([left, top, right, bottom]) =>
+        contains(clip, [left, top, right, bottom]) && [[left, top], [right, top], [left, bottom], [right, bottom]].every(inside);
+      step.solid = { color: fill, holds };
+    }
   }
 
   /** `coordinates` (x, y, x, y…) is a view of the game's memory, valid during this call only. */
@@ -359,13 +373,26 @@ export class Painter {
     context.globalAlpha = 1;
     for (const { side, box, sample } of bands) {
       if (!dirty.some((region) => overlap(region, box))) continue;
-      const [red, green, blue] = context.getImageData(...sample, 1, 1).data;
-      context.fillStyle = `rgb(${red} ${green} ${blue})`;
+      context.fillStyle = this.#colorAt(sample);
       context.fillRect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
       this.#edgeColors[side] = context.fillStyle;
     }
     context.restore();
     if (bands.length > 0) this.#glass.showEdges(this.#edgeColors);
+  }
+
+  /**
+   * The colour of the pixel at `[x, y]` of the frame just painted. Reading the canvas makes the
+   * browser draw all that it has been given there and then, which on a slow phone takes longer
+   * than the frame itself; when the last call to reach the pixel is a plain shape that covers it
+   * whole, its colour is known without.
+   */
+  #colorAt([x, y]) {
+    const pixel = [x, y, x + 1, y + 1];
+    const last = this.#steps.findLast((step) => step.box && overlap(step.box, pixel));
+    if (last?.solid?.holds(pixel)) return css(last.solid.color);
+    const [red, green, blue] = this.#context.getImageData(x, y, 1, 1).data;
+    return `rgb(${red} ${green} ${blue})`;
   }
 
   /** Records the shape, and returns its step unless it draws nothing. */
