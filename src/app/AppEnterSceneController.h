@@ -7,6 +7,9 @@
 #include "engine/Scene.h"
 #include "toolkit/Ref.h"
 
+namespace toolkit {
+class Transition;
+}
 namespace UIQuorvex {
 class UI_MainLayer;
 }
@@ -44,6 +47,7 @@ class AppEnterSceneController : public engine::SceneObject {
   engine::Delays delays_;
   /// Built while the splash stands still, and shown when it goes.
   toolkit::Ref<UIQuorvex::UI_MainLayer> builtMainScreen_;
+  std::vector<toolkit::Ref<toolkit::Transition>> heldTransitions_;
 };
 
 }  // namespace app

@@ -66,8 +66,11 @@ void AppEnterSceneController::onStart() {
   delays_.after(kSplashSeconds / 2,
                 [] { toolkit::stage().packages.readAhead("UIQuorvex", "MainLayer"); });
   delays_.after(kSplashSeconds * 3 / 4, [this] {
-    if (toolkit::stage().packages.prepare("UIQuorvex", "MainLayer", [] {}))
-      builtMainScreen_ = UIQuorvex::UI_MainLayer::CreateInstance();
+    auto& packages = toolkit::stage().packages;
+    if (!packages.prepare("UIQuorvex", "MainLayer", [] {})) return;
+    // Its entrance waits until it is shown.
+    builtMainScreen_ = packages.createObjectAhead(UIQuorvex::UI_MainLayer::URL, heldTransitions_)
+                           .as<UIQuorvex::UI_MainLayer>();
   });
   delays_.after(kSplashSeconds, [this, splash] {
     const auto showMainScreen = [this, splash] {
@@ -75,6 +78,7 @@ void AppEnterSceneController::onStart() {
       const auto mainScreen = builtMainScreen_ ? std::exchange(builtMainScreen_, nullptr)
                                                : UIQuorvex::UI_MainLayer::CreateInstance();
       mainScreen->ShowUI();
+      for (const auto& transition : std::exchange(heldTransitions_, {})) transition->play();
       mainScreen->Init();
     };
     // On a phone the start page's art may still be on its way; the splash stays until it has come.

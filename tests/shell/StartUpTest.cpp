@@ -28,6 +28,8 @@ TEST_F(StartUpTest, TheSplashGivesWayToTheMainScreenAfterASecond) {
   session.wait(0.05);
   EXPECT_EQ(screens(), 1);
   EXPECT_EQ(headless::mainScreen(), builtAhead);
+  // Its entrance starts as it is shown, not as it was built.
+  EXPECT_LT(UIQuorvex::UI_StartLayer::Instance->m_n113->pose().zoom, 0.7f);
 }
 
 TEST_F(StartUpTest, AMainScreenWhoseArtIsOnItsWayWaitsBehindTheSplash) {

@@ -57,7 +57,12 @@ void Component::construct(const ItemDef& item, const ObjectDef& use) {
 
   onConstruct();
   for (const auto& transition : transitions_) {
-    if (transition->definition_.autoPlay) transition->play();
+    if (!transition->definition_.autoPlay) continue;
+    if (auto* held = stage().packages.heldTransitions()) {
+      held->push_back(transition);
+    } else {
+      transition->play();
+    }
   }
 }
 

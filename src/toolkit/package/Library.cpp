@@ -122,6 +122,16 @@ Ref<Component> Library::createObjectFromUrl(const std::string& url) {
   return build(itemAt(url).self).as<Component>();
 }
 
+Ref<Component> Library::createObjectAhead(const std::string& url,
+                                          std::vector<Ref<Transition>>& held) {
+  struct Release {
+    std::vector<Ref<Transition>>*& slot;
+    ~Release() { slot = nullptr; }
+  } release{heldTransitions_};
+  heldTransitions_ = &held;
+  return createObjectFromUrl(url);
+}
+
 Ref<Object> Library::build(const ObjectDef& definition) {
   const auto factory = factories_.find(definition.itemUrl);
   const Ref<Object> object = factory == factories_.end() ? makePlain(definition.kind)

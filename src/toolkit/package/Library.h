@@ -37,9 +37,15 @@ class Library {
   void readAhead(const std::string& package, const std::string& item);
   Ref<Component> createObject(const std::string& package, const std::string& item);
   Ref<Component> createObjectFromUrl(const std::string& url);
+  /// Builds the item before it is shown: the transitions that would play as it is built are put in
+  /// `held` instead, for the caller to play when it shows it.
+  Ref<Component> createObjectAhead(const std::string& url, std::vector<Ref<Transition>>& held);
+  /// Where those transitions wait while an item is built ahead; null otherwise.
+  std::vector<Ref<Transition>>* heldTransitions() const { return heldTransitions_; }
   Ref<Object> build(const ObjectDef& definition);
 
  private:
+  std::vector<Ref<Transition>>* heldTransitions_ = nullptr;
   /// Throws engine::DataError if the package has no such item.
   const std::string& urlOf(const std::string& package, const std::string& item) const;
   const ItemDef& itemAt(const std::string& url);
