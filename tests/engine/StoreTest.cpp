@@ -21,6 +21,48 @@ TEST(StoreTest, ChangesAreSavedTogetherAndOnlyOnce) {
   EXPECT_FALSE(reloaded.has("other"));
 }
 
+// Players' saves are in this form, which must never change; each � is U+FFFD.
+TEST(StoreTest, TheSaveIsWrittenInItsExactForm) {
+  tests::FakeWorld world;
+  Store store(world, world);
+  store.setText("name", "钥匙 \"key\"");
+  store.setText("mended",
+                "a\xE4\xB8"
+                "b\xFF");
+  store.setText("PlayerData", R"({"keys":5,"tili":100})");
+  store.setText("controls", "\n\t\x01/\\");
+  store.setInteger("count", -3);
+  store.setInteger("Level1", 2147483647);
+  store.commit();
+  EXPECT_EQ(world.save, R"({
+ "Level1": 2147483647,
+ "PlayerData": "{\"keys\":5,\"tili\":100}",
+ "controls": "\n\t\u0001/\\",
+ "count": -3,
+ "mended": "a�b�",
+ "name": "钥匙 \"key\""
+})");
+}
+
+TEST(StoreTest, AValueOfAForeignTypeIsKeptAsItsText) {
+  tests::FakeWorld world;
+  world.save = R"({"a": 1.5, "b": [1, "x\u00e9"], "c": {"d": null}, "e": 18446744073709551615,
+                   "f": 2147483648, "g": true, "h": 7, "a": -2})";
+  Store store(world, world);
+  store.setInteger("z", 0);
+  store.commit();
+  EXPECT_EQ(world.save, R"({
+ "a": -2,
+ "b": "[1,\"xé\"]",
+ "c": "{\"d\":null}",
+ "e": "18446744073709551615",
+ "f": "2147483648",
+ "g": "true",
+ "h": 7,
+ "z": 0
+})");
+}
+
 TEST(StoreTest, AFailingDiskIsLoggedOnceAndTriedAgain) {
   tests::FakeWorld world;
   Store store(world, world);
