@@ -14,15 +14,14 @@ Store::Store(SaveSlot& slot, System& system) : slot_(slot), system_(system) {
 }
 
 bool Store::load(const std::string& saved) {
-  const Json json = Json::parse(saved, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return false;
-  for (const auto& entry : json.items()) {
-    const Json& value = entry.value();
-    if (isInt32(value)) {
-      values_[entry.key()] = value.get<int>();
+  const std::optional<Json> json = tryParseJson(saved);
+  if (!json || !json->isObject()) return false;
+  for (const auto& [key, value] : json->members()) {
+    if (value.isInt32()) {
+      values_[key] = static_cast<int>(value.integer());
     } else {
       // A value of a foreign type is kept as text, for its reader to judge. The rest stay usable.
-      values_[entry.key()] = value.is_string() ? value.get<std::string>() : value.dump();
+      values_[key] = value.isString() ? value.text() : value.dump();
     }
   }
   return true;
@@ -54,11 +53,12 @@ void Store::deleteAll() {
 void Store::commit() {
   if (!changed_) return;
   changed_ = false;
-  Json json = Json::object();
-  for (const auto& entry : values_) {
-    std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  std::vector<Json::Member> members;
+  for (const auto& [key, value] : values_) {
+    const int* const integer = std::get_if<int>(&value);
+    members.emplace_back(key, integer ? Json(*integer) : Json(std::get<std::string>(value)));
   }
-  const std::string saved = json.dump(1, ' ', false, Json::error_handler_t::replace);
+  const std::string saved = Json::object(std::move(members)).dumpIndented();
   if ((slotIsFree_ && slot_.write(saved)) || failureLogged_) return;
   failureLogged_ = true;
   system_.log("Progress could not be saved; the game goes on without saving.");

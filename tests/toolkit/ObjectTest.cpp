@@ -71,12 +71,16 @@ TEST_F(ObjectTest, AMalformedPackageIsRefusedWithItsPlace) {
 
 TEST_F(ObjectTest, APartIsReadWhenOneOfItsItemsIsFirstBuilt) {
   // The bench's items again, in a part of another name.
-  engine::Json whole = engine::parseJson(world.files[kPart], kPart);
-  engine::Json names = engine::Json::array();
-  for (const auto& item : whole["items"]) names.push_back({item["name"], item["url"]});
-  const engine::Json index = {{"name", "Split"},
-                              {"items", engine::Json::array()},
-                              {"parts", {{{"file", "Split/part"}, {"items", names}}}}};
+  using engine::Json;
+  Json whole = engine::parseJson(world.files[kPart], kPart);
+  Json names = Json::array();
+  for (const Json& item : whole.find("items")->elements()) {
+    names.push(Json::array({*item.find("name"), *item.find("url")}));
+  }
+  const Json index = Json::object(
+      {{"name", "Split"},
+       {"items", Json::array()},
+       {"parts", Json::array({Json::object({{"file", "Split/part"}, {"items", names}})})}});
   world.files["Split"] = index.dump();
 
   Library library;
@@ -88,7 +92,7 @@ TEST_F(ObjectTest, APartIsReadWhenOneOfItsItemsIsFirstBuilt) {
   EXPECT_THAT([&] { library.createObject("Split", "Table"); },
               testing::ThrowsMessage<engine::DataError>(testing::HasSubstr("lacks the item")));
 
-  whole["name"] = "Split";
+  whole.set("name", "Split");
   world.files["Split/part"] = whole.dump();
   EXPECT_EQ(library.createObject("Split", "Table")->children().size(), table->children().size());
 }

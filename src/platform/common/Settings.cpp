@@ -22,8 +22,9 @@ void applyOverride(Json& scene, const std::string& assignment) {
   const std::string name = assignment.substr(0, equals);
   const std::string value = assignment.substr(equals + 1);
   const std::string place = "setting \"" + name + '"';
-  if (!scene.contains(name)) throw engine::DataError(place + ": " + kFile + " has no such setting");
-  scene[name] = scene[name].is_string() ? Json(value) : engine::parseJson(value, place);
+  Json* const setting = scene.find(name);
+  if (!setting) throw engine::DataError(place + ": " + kFile + " has no such setting");
+  *setting = setting->isString() ? Json(value) : engine::parseJson(value, place);
 }
 
 template <class T>

@@ -14,11 +14,10 @@ std::string describeSettings(const engine::Assets& assets) {
   constexpr std::size_t kLongestValue = 60;
   const engine::Json scene = engine::parseJson(assets.read("scene.json"), "scene.json");
   std::string text = "Settings for --set, and their values in scene.json:\n";
-  for (const auto& setting : scene.items()) {
-    const engine::Json& json = setting.value();
-    std::string value = json.is_string() ? json.get<std::string>() : json.dump();
+  for (const auto& [name, json] : scene.members()) {
+    std::string value = json.isString() ? json.text() : json.dump();
     if (value.size() > kLongestValue) value = value.substr(0, kLongestValue) + "...";
-    text += "  " + setting.key() + '=' + value + '\n';
+    text += "  " + name + '=' + value + '\n';
   }
   return text;
 }
