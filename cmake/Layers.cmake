@@ -1,6 +1,3 @@
-# Only this folder is exposed, since /usr/include would hide a cross compiler's own headers.
-find_path(JSON_INCLUDE_FOLDER nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-
 # add_layer(NAME [ON LOWER_LAYER] [EXCEPT FILE...]): a library of all the sources in src/NAME.
 #
 # Its include folder holds nothing but a link to src/NAME, so a layer sees its own headers and those
@@ -21,9 +18,5 @@ function(add_layer name)
   target_include_directories(${name} PUBLIC "${view}")
   if(layer_ON)
     target_link_libraries(${name} PUBLIC ${layer_ON})
-  else()
-    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/layers/json")
-    file(CREATE_LINK "${JSON_INCLUDE_FOLDER}/nlohmann" "${PROJECT_BINARY_DIR}/layers/json/nlohmann" SYMBOLIC)
-    target_include_directories(${name} SYSTEM PUBLIC "${PROJECT_BINARY_DIR}/layers/json")
   endif()
 endfunction()

@@ -6,14 +6,14 @@ PROJECT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # A command asks for the packages of all its stages at once, so that whoever has to install them
 # as root hears of them all in one message.
 # shellcheck disable=SC2034
-GAME_PACKAGES=(g++ cmake ninja-build pkgconf python3 nodejs npm nlohmann-json3-dev libcli11-dev
+GAME_PACKAGES=(g++ cmake ninja-build pkgconf python3 nodejs npm libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev libpango1.0-dev
   fonts-quicksand fonts-wqy-microhei)
 # shellcheck disable=SC2034
 TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev xvfb xdotool)
 # The site, and what playing it in a browser adds.
 # shellcheck disable=SC2034
-WEB_PACKAGES=(cmake ninja-build python3 nlohmann-json3-dev fonts-quicksand fonts-wqy-microhei
+WEB_PACKAGES=(cmake ninja-build python3 fonts-quicksand fonts-wqy-microhei
   emscripten python3-fonttools python3-brotli lame librsvg2-bin)
 # shellcheck disable=SC2034
 WEB_TEST_PACKAGES=(chromium)
