@@ -555,28 +555,27 @@ class JsonParser {
     }
   }
 
-  /// After the opening quote.
+  /// After the opening quote. What needs no unescaping is copied a run at a time.
   bool text(std::string& out) {
+    const char* start = at_;
     for (;;) {
-      const char* const start = at_;
       while (at_ != end_ && isPlain(*at_)) ++at_;
-      out.append(start, at_);
       if (at_ == end_) return fail(at_, "a text is not closed");
       const unsigned char character = *at_;
+      if (character >= 0x80) {
+        const int length = utf8Sequence(at_, end_);
+        if (length < 0) return fail(at_, "not UTF-8");
+        at_ += length;
+        continue;
+      }
+      out.append(start, at_);
       if (character == '"') {
         ++at_;
         return true;
       }
-      if (character == '\\') {
-        if (!escape(out)) return false;
-      } else if (character < 0x20) {
-        return fail(at_, "a control character in a text must be escaped");
-      } else {
-        const int length = utf8Sequence(at_, end_);
-        if (length < 0) return fail(at_, "not UTF-8");
-        out.append(at_, length);
-        at_ += length;
-      }
+      if (character != '\\') return fail(at_, "a control character in a text must be escaped");
+      if (!escape(out)) return false;
+      start = at_;
     }
   }
 
