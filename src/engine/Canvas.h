@@ -40,6 +40,15 @@ class Canvas {
   /// Fades each later drawing call on its own.
   virtual void multiplyAlpha(float alpha) = 0;
 
+  /// Like `save` and `transform(shown)`, for a large thing that slides: `shown` differs from
+  /// `home`, where it rests, only in its translation. A front end whose painting is slow may keep
+  /// what is drawn up to `endSliding` as one picture, and move that.
+  virtual void beginSliding(const Matrix& shown, const Matrix& /*home*/) {
+    save();
+    transform(shown);
+  }
+  virtual void endSliding() { restore(); }
+
   /// The radius is at most half the shorter side.
   virtual void drawRect(const Rect& rect, float radius, const Paint& paint) = 0;
   virtual void drawEllipse(const Rect& rect, const Paint& paint) = 0;

@@ -1,7 +1,7 @@
 // How the site fares on a mid-range phone on mobile data: Chromium at 390x844 and 3x, its processor
 // slowed 4x, its network at 1.6 Mbit/s with 150 ms round trips, the site served gzipped on loopback.
 //
-//   node tests/benchmark/web.mjs [--runs N] [--skip-memory]   (--runs 0: the memory only)
+//   node tests/benchmark/web.mjs [--runs N] [--skip-memory] [--frames-only]   (--runs 0: the memory only)
 //
 // It prints figures; it checks nothing.
 
@@ -453,7 +453,7 @@ function printRuns({ runs, visits, answers, offline, frames }) {
 }
 
 async function main() {
-  const { values: options } = parseArgs({ options: { runs: { type: "string", default: "3" }, "skip-memory": { type: "boolean" } } });
+  const { values: options } = parseArgs({ options: { runs: { type: "string", default: "3" }, "skip-memory": { type: "boolean" }, "frames-only": { type: "boolean" } } });
   const runs = Number(options.runs);
   const site = await serveSite();
   const { server, origin } = site;
@@ -464,6 +464,14 @@ async function main() {
     const answers = [];
     const offline = [];
     const frames = { 1: [], [SLOW_CPU]: [] };
+    if (options["frames-only"]) {
+      for (let run = 0; run < runs; run++) for (const cpu of [1, SLOW_CPU]) frames[cpu].push(await animations(browser, origin, cpu));
+      for (const cpu of [1, SLOW_CPU]) {
+        console.log(`${cpu}x slower processor: frame intervals`);
+        for (const line of frameFigures(frames[cpu])) console.log(line);
+      }
+      return;
+    }
     for (let run = 0; run < runs; run++) {
       visits.push(await firstVisit(browser, origin));
       answers.push(await playAnswers(browser, origin));

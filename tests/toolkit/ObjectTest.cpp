@@ -1,4 +1,7 @@
+#include <array>
+
 #include "engine/Json.h"
+#include "platform/headless/BlindCanvas.h"
 #include "tests/toolkit/Bench.h"
 
 namespace toolkit {
@@ -131,6 +134,43 @@ TEST_F(ObjectTest, ReadingAheadLeavesThePartsThatHaveYetToComeUntilTheyAreNeeded
   world.files["Split/cells"] = R"({"name": "Split", "items": [{"name": "Cell", "kind": "component",
       "at": [0, 0], "size": [10, 10], "url": "ui://cell", "children": []}]})";
   EXPECT_TRUE(library.createObject("Split", "Cell"));
+}
+
+/// Notes where drawing slides, and the translations of each slide's two matrices.
+struct SlideWatch : headless::BlindCanvas {
+  void beginSliding(const engine::Matrix& shown, const engine::Matrix& home) override {
+    slides.push_back({shown.tx, shown.ty, home.tx, home.ty});
+    sameLinearPart = sameLinearPart && shown.a == home.a && shown.b == home.b &&
+                     shown.c == home.c && shown.d == home.d;
+  }
+  void endSliding() override { ++ends; }
+
+  std::vector<std::array<float, 4>> slides;
+  bool sameLinearPart = true;
+  int ends = 0;
+};
+
+TEST_F(ObjectTest, OnlyAPageThatIsMovedFromItsPlaceIsDrawnAsASlide) {
+  const auto offsetBy = [](Object& object, Vec2 offset) {
+    Pose pose = object.pose();
+    pose.offset = offset;
+    object.setPose(pose);
+  };
+  SlideWatch still;
+  offsetBy(*table->m_piece, {30, 0});  // Too small to be moved whole.
+  stage.draw(still);
+  EXPECT_THAT(still.slides, IsEmpty());
+
+  SlideWatch sliding;
+  table->setScale({0.8f, 0.8f});
+  offsetBy(*table, {250, -40});
+  stage.draw(sliding);
+  ASSERT_EQ(sliding.slides.size(), 1u);
+  const auto [shownX, shownY, homeX, homeY] = sliding.slides[0];
+  EXPECT_FLOAT_EQ(shownX - homeX, 250);
+  EXPECT_FLOAT_EQ(shownY - homeY, -40);
+  EXPECT_TRUE(sliding.sameLinearPart);
+  EXPECT_EQ(sliding.ends, 1);
 }
 
 }  // namespace

@@ -92,6 +92,16 @@ test("no frame shows an unpainted canvas, from the cover's going through a turn 
     assert.deepEqual(blackFrames, []);
   }));
 
+test("a page slides on a layer of its own, which is gone once the page is at rest", () =>
+  withPhone(site, { viewport: TALL }, async (phone) => {
+    await wait(1);
+    const layers = () => document.querySelectorAll("#glass canvas").length - 1;
+    await phone.tap(START_BUTTON);
+    await phone.page.waitForFunction(layers, undefined, { polling: "raf", timeout: 2000 });
+    await wait(1);
+    assert.equal(await phone.page.evaluate(layers), 0);
+  }));
+
 /**
  * How many of the canvas's pixels painting the whole screen anew, as after a lost canvas, changes.
  * Antialiasing comes out a shade differently where a repainted part ends, so only a clear change

@@ -37,6 +37,15 @@ void WebCanvas::multiplyAlpha(float alpha) {
   painter_.call<void>("multiplyAlpha", alpha);
 }
 
+void WebCanvas::beginSliding(const Matrix& shown, const Matrix& home) {
+  painter_.call<void>("beginSliding", shown.a, shown.b, shown.c, shown.d, shown.tx, shown.ty,
+                      home.tx, home.ty);
+}
+
+void WebCanvas::endSliding() {
+  painter_.call<void>("endSliding");
+}
+
 void WebCanvas::drawRect(const Rect& rect, float radius, const Paint& paint) {
   painter_.call<void>("drawRect", rect.x, rect.y, rect.width, rect.height, radius,
                       packed(paint.fill), packed(paint.stroke), paint.strokeWidth);

@@ -18,6 +18,8 @@ class WebCanvas : public engine::Canvas {
   void transform(const engine::Matrix& matrix) override;
   void clip(const engine::Rect& rect) override;
   void multiplyAlpha(float alpha) override;
+  void beginSliding(const engine::Matrix& shown, const engine::Matrix& home) override;
+  void endSliding() override;
 
   void drawRect(const engine::Rect& rect, float radius, const engine::Paint& paint) override;
   void drawEllipse(const engine::Rect& rect, const engine::Paint& paint) override;

@@ -11,6 +11,8 @@ namespace toolkit {
 namespace {
 
 constexpr float kPressedScale = 0.94f;
+/// What share of the root a thing covers to be moved whole when it slides.
+constexpr float kPageShare = 0.5f;
 
 Component& asComponent(Object* parent) {
   return static_cast<Component&>(*parent);
@@ -185,6 +187,10 @@ void Object::dispose() {
 }
 
 Matrix Object::toParent() const {
+  return toParentAt(pose_.offset);
+}
+
+Matrix Object::toParentAt(Vec2 offset) const {
   const Vec2 scale = pose_.scale * pose_.zoom;
   Matrix matrix{.a = scale.x, .d = scale.y};
   if (pose_.rotation != 0) {
@@ -193,7 +199,7 @@ Matrix Object::toParent() const {
     const float sin = std::sin(angle);
     matrix = {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y};
   }
-  const Vec2 corner = pose_.position + pose_.offset - matrix.apply(pivot_ * pose_.size);
+  const Vec2 corner = pose_.position + offset - matrix.apply(pivot_ * pose_.size);
   matrix.tx = corner.x;
   matrix.ty = corner.y;
   return matrix;
@@ -219,8 +225,14 @@ void Object::draw(Canvas& canvas) {
   const Matrix matrix = toParent();
   if (isHidden() || pose_.alpha <= 0 || !matrix.invertible()) return;
 
-  canvas.save();
-  canvas.transform(matrix);
+  // A page that slides is moved whole where painting it anew costs more than a frame.
+  const bool slides = pose_.offset != Vec2{} && isPageSized();
+  if (slides) {
+    canvas.beginSliding(matrix, toParentAt({}));
+  } else {
+    canvas.save();
+    canvas.transform(matrix);
+  }
   if (pose_.alpha < 1) canvas.multiplyAlpha(pose_.alpha);
   // Only the picture gives: a finger at the edge must stay on the object.
   if (gives_ && pressed_) {
@@ -231,7 +243,17 @@ void Object::draw(Canvas& canvas) {
   drawContent(canvas);
   for (const auto& decoration : decorations_) decoration->draw(canvas);
   drawChildren(canvas);
-  canvas.restore();
+  if (slides) {
+    canvas.endSliding();
+  } else {
+    canvas.restore();
+  }
+}
+
+bool Object::isPageSized() const {
+  const Vec2 shown = actualSize() * pose_.zoom;
+  const Vec2 root = stage().root().size();
+  return std::fabs(shown.x * shown.y) >= kPageShare * root.x * root.y;
 }
 
 }  // namespace toolkit

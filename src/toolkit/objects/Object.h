@@ -127,6 +127,10 @@ class Object : public Counted {
   friend class Touches;
 
   Matrix toParent() const;
+  /// As `toParent`, with `offset` in place of the pose's.
+  Matrix toParentAt(Vec2 offset) const;
+  /// Whether it covers about as much of the root as a page does.
+  bool isPageSized() const;
   bool isHidden() const { return !visible_ || !onShownPage_; }
   void setHiddenBy(bool& flag, bool shown);
 

@@ -16,9 +16,16 @@ export class Glass {
   #themeColor = document.querySelector('meta[name="theme-color"]');
 
   canvas = document.getElementById("canvas");
+  /** What holds the canvas, and whatever lies over it. */
+  element = this.#element;
   /** The canvas's size in device pixels. */
   width = 0;
   height = 0;
+
+  /** The canvas's pixels to a point of the page. */
+  get pixelRatio() {
+    return this.#pixelRatio;
+  }
 
   /** Calls `onResize` now, and whenever the picture has to be made anew. */
   watch(onResize) {

@@ -100,6 +100,9 @@ export class Loop {
     if (this.#game.endFrame() || this.#outOfDate) {
       this.#outOfDate = false;
       const improvement = this.#painter.paint(() => this.#game.draw());
+      // A slide starts once its page is painted, which on a slow phone takes longer than a frame,
+      // so that none of it is skipped.
+      if (this.#painter.beganSliding) this.#lastAdvance = performance.now();
       if (this.#painter.drew) this.#shown();
       else if (improvement) this.#hold();
       improvement?.then(() => this.#release(), (error) => this.#fail(error));

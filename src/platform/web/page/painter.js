@@ -7,10 +7,12 @@
 // the frame on the screen is painted again: every drawing call is recorded with the box that it
 // covers and a key of all that decides its pixels, and the boxes of the calls found in only one of
 // the two frames are painted anew, by all the calls that reach into them. What an opaque rectangle
-// covers there is left out: a page that slides in over another hides it.
+// covers there is left out: a page that slides in over another hides it. A page that slides is
+// moved whole, on a layer of its own (layers.js).
 
 import { area, boxOf, contains, IDENTITY, meet, multiply, overlap, regions, without } from "./boxes.js";
 import { FONT_FAMILIES } from "./fonts.js";
+import { Layers } from "./layers.js";
 import { LATER } from "./pictures.js";
 import { nextTask } from "./tasks.js";
 
@@ -26,6 +28,10 @@ const MOST_WIDTHS = 4000;
 /** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
 const BACKDROP_SHARE = 0.5;
 const BACKDROP_DRAWS = 8;
+
+/** What a group's calls may reach before the clips within it. */
+const UNBOUNDED = [-Infinity, -Infinity, Infinity, Infinity];
+const NOTHING = () => {};
 
 const isClear = (color) => (color & 0xff) === 0;
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
@@ -52,6 +58,12 @@ export class Painter {
   #pictureNames = [];
   /** What is recorded: state changes, and drawing calls with their `box` and `key`. */
   #steps = [];
+  /** Where steps are recorded: `#steps`, or the steps of the group that slides. */
+  #target = this.#steps;
+  /** The groups of this frame, and for each `beginSliding`, its group or null if it is within one. */
+  #groups = [];
+  #slides = [];
+  #layers;
   /** The drawing calls of the frame on the screen, or null if the screen must be painted whole. */
   #shown = null;
   #edges = null;
@@ -67,15 +79,18 @@ export class Painter {
   #clip = null;
   #alpha = 1;
   #saved = [];
-  /** Whether the last `paint` changed the screen. */
+  /** Whether the last `paint` changed the screen, and whether it put a page that slides on a layer. */
   drew = false;
+  beganSliding = false;
 
   constructor(glass, pictures) {
     this.#glass = glass;
     this.#pictures = pictures;
     this.#context = glass.canvas.getContext("2d", { alpha: false });
+    this.#layers = new Layers(glass, (context) => this.#setDefaults(context));
     glass.canvas.addEventListener("contextrestored", () => {
       this.#setDefaults();
+      this.#layers.clear();
       this.#shown = null;
       this.#backdropKeys = [];
     });
@@ -89,11 +104,14 @@ export class Painter {
   paint(record) {
     const { canvas, width, height } = this.#glass;
     this.#steps = [];
+    this.#target = this.#steps;
+    [this.#groups, this.#slides] = [[], []];
     this.#drawCount = 0;
     this.#loading.clear();
     this.#edges = null;
     [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], isBox: true, key: "" }, 1, []];
     this.drew = false;
+    this.beganSliding = false;
     this.#pictures.startFrame();
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
@@ -102,14 +120,16 @@ export class Painter {
     if (canvas.width !== width || canvas.height !== height) {
       Object.assign(canvas, { width, height });
       this.#setDefaults();
+      this.#layers.clear();
       this.#shown = null;
       this.#backdropKeys = [];
     }
+    // The bands are painted over all that lies outside the root's whole pixels.
+    const inner = this.#edges?.inner ?? [0, 0, width, height];
+    const layers = this.#showGroups(inner);
     const draws = this.#steps.filter((step) => step.key !== undefined);
-    const changed = regions(this.#changes(draws, [0, 0, width, height]));
+    const changed = regions(this.#changes(draws, [0, 0, width, height], layers));
     if (changed.length > 0) {
-      // The bands are painted over all that lies outside the root's whole pixels.
-      const inner = this.#edges?.inner ?? [0, 0, width, height];
       const covers = changed.map((region) => coversIn(draws, meet(region, inner)));
       this.#replay(changed, this.#stillUnder(draws, changed, covers), covers, inner);
     }
@@ -120,17 +140,66 @@ export class Painter {
 
   save() {
     this.#saved.push([this.#matrix, this.#clip, this.#alpha]);
-    this.#steps.push({ run: (context) => context.save() });
+    this.#target.push({ run: (context) => context.save() });
   }
 
   restore() {
     [this.#matrix, this.#clip, this.#alpha] = this.#saved.pop() ?? [IDENTITY, this.#clip, 1];
-    this.#steps.push({ run: (context) => context.restore() });
+    this.#target.push({ run: (context) => context.restore() });
   }
 
   transform(...matrix) {
     this.#matrix = multiply(this.#matrix, matrix);
-    this.#steps.push({ run: (context) => context.transform(...matrix) });
+    this.#target.push({ run: (context) => context.transform(...matrix) });
+  }
+
+  /**
+   * As `save` and `transform(a…f)`, for a page that slides: `homeX, homeY` is the translation
+   * where it rests. Its calls are recorded as they would be drawn there, as a group.
+   */
+  beginSliding(a, b, c, d, e, f, homeX, homeY) {
+    const shown = [a, b, c, d, e, f];
+    if (this.#slides.length > 0) {
+      this.#slides.push(null);
+      this.save();
+      return this.transform(...shown);
+    }
+    this.save();
+    const home = multiply(this.#matrix, [a, b, c, d, homeX, homeY]);
+    const moved = multiply(this.#matrix, shown);
+    const group = {
+      shown,
+      home,
+      offset: [moved[4] - home[4], moved[5] - home[5]],
+      clip: this.#clip.box,
+      alpha: this.#alpha,
+      order: this.#drawCount++,
+      steps: [],
+      draws: [],
+    };
+    group.placeholder = { run: NOTHING, group };
+    this.#steps.push(group.placeholder);
+    this.#groups.push(group);
+    this.#slides.push(group);
+    this.#target = group.steps;
+    this.#matrix = home;
+    this.#clip = { ...this.#clip, box: UNBOUNDED };
+  }
+
+  endSliding() {
+    const group = this.#slides.pop();
+    if (group) {
+      this.#target = this.#steps;
+      group.draws = group.steps.filter((step) => step.key !== undefined);
+      group.reach = group.draws.reduce((reach, { box }) => [
+        Math.min(reach[0], box[0]),
+        Math.min(reach[1], box[1]),
+        Math.max(reach[2], box[2]),
+        Math.max(reach[3], box[3]),
+      ], [Infinity, Infinity, -Infinity, -Infinity]);
+      if (group.draws.length === 0) group.reach = [0, 0, 0, 0];
+    }
+    this.restore();
   }
 
   clip(x, y, width, height) {
@@ -138,7 +207,7 @@ export class Painter {
     // A turned clip is smaller than its box.
     const isBox = this.#clip.isBox && isUpright(this.#matrix);
     this.#clip = { box, isBox, key: `${this.#clip.key}${this.#matrix} ${x} ${y} ${width} ${height};` };
-    this.#steps.push({
+    this.#target.push({
       run: (context) => {
         context.beginPath();
         context.rect(x, y, width, height);
@@ -149,7 +218,7 @@ export class Painter {
 
   multiplyAlpha(alpha) {
     this.#alpha *= alpha;
-    this.#steps.push({ run: (context) => (context.globalAlpha *= alpha) });
+    this.#target.push({ run: (context) => (context.globalAlpha *= alpha) });
   }
 
   drawRect(x, y, width, height, radius, ...paint) {
@@ -221,10 +290,10 @@ export class Painter {
     if (!picture.isReady) this.#loading.add(picture.loaded);
     if (this.#loading.size > 0) return;
     const rect = { x, y, width, height };
-    const placed = this.#pictures.place(path, rect, this.#matrix);
+    const placed = this.#pictures.place(path, rect, this.#matrix, this.#target !== this.#steps);
     if (placed === LATER) return this.#loading.add(nextTask());
     if (!placed) return;
-    this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context) => this.#pictures.draw(context, placed, rect));
+    this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
   }
 
   drawText(text, x, y, size, color) {
@@ -266,23 +335,83 @@ export class Painter {
     this.#edges = { bands, inner: [inLeft, inTop, inRight, inBottom], key: `${left} ${top} ${width} ${height}` };
   }
 
+  /**
+   * Puts the groups of this frame on layers where nothing is drawn over them, and the others
+   * among the calls of the game's canvas. Returns the boxes of the screen that layers cover, and
+   * those where layers that came to rest were copied onto the canvas.
+   */
+  #showGroups(inner) {
+    const isDrawnOver = (group, box) => this.#steps.some((step) => step.box && step.order > group.order && overlap(step.box, box));
+    const onLayers = this.#layers.choose(this.#groups, inner, isDrawnOver);
+    for (const group of this.#groups) if (!onLayers.includes(group)) this.#inline(group);
+    for (const group of onLayers) {
+      group.position = this.#steps.filter((step) => step.key !== undefined && step.order < group.order).length;
+    }
+    const { ended, covered, began } = this.#layers.show(onLayers, inner);
+    this.beganSliding = began;
+    // What a layer showed at rest is copied where the game's canvas shows it now. A page that
+    // stopped short of its place is painted there anew.
+    const copied = [];
+    const hasStopped = onLayers.length < this.#groups.length;
+    for (const layer of hasStopped ? [] : ended) {
+      const draws = this.#layers.copyAtRest(layer, this.#context);
+      copied.push(...draws.map(({ box }) => box));
+      if (!this.#shown) continue;
+      const { position } = layer.group;
+      const isDrawnOverThere = this.#shown.slice(position).some(({ box }) => draws.some((draw) => overlap(draw.box, box)));
+      this.#shown.splice(isDrawnOverThere ? this.#shown.length : position, 0, ...draws);
+    }
+    return { covered, copied };
+  }
+
+  /** Records the group's calls among the others, moved to where it is shown. */
+  #inline(group) {
+    const [x, y] = group.offset;
+    const origin = [-x, -y];
+    const moved = group.steps.map((step) => {
+      if (!step.box) return step;
+      const run = (context) => step.run(context, origin);
+      const [left, top, right, bottom] = step.box;
+      const box = meet(group.clip, [left + x, top + y, right + x, bottom + y]);
+      if (area(box) <= 0) return { run: NOTHING, box: [0, 0, 0, 0], order: step.order };
+      return { run, box, order: step.order, key: `${step.key} +${x} ${y}` };
+    });
+    const at = this.#steps.indexOf(group.placeholder);
+    this.#steps.splice(at, 1, { run: (context) => context.transform(...group.shown) }, ...moved);
+  }
+
   /** The boxes whose pixels differ between the frame on the screen and `draws`. */
-  #changes(draws, whole) {
+  #changes(draws, whole, layers) {
     const edgeKey = this.#edges?.key ?? null;
     if (!this.#shown || edgeKey !== this.#shownEdgeKey) {
       this.#shownEdgeKey = edgeKey;
       this.#edgeColors = {};
       return [whole];
     }
+    const shown = this.#shown;
     const before = new Map();
-    for (const { key, box } of this.#shown) before.set(key, [...(before.get(key) ?? []), box]);
-    const changed = [];
+    shown.forEach(({ key }, index) => before.set(key, [...(before.get(key) ?? []), index]));
     const kept = [];
-    for (const { key, box } of draws) {
-      if (before.get(key)?.pop()) kept.push(key);
-      else changed.push(box);
-    }
-    for (const boxes of before.values()) changed.push(...boxes);
+    const added = [];
+    draws.forEach(({ key }, index) => {
+      if (before.get(key)?.pop() !== undefined) kept.push(key);
+      else added.push(index);
+    });
+    const removed = [...before.values()].flat();
+    // What comes or goes beneath an opaque rectangle that stays shows no change.
+    const keptKeys = new Set(kept);
+    const isHidden = (list, index) => {
+      const { box } = list[index];
+      for (let above = index + 1; above < list.length; above++) {
+        const { cover, key } = list[above];
+        if (cover && contains(cover, box) && keptKeys.has(key)) return true;
+      }
+      return false;
+    };
+    const changed = [
+      ...added.filter((index) => !isHidden(draws, index)).map((index) => draws[index].box),
+      ...removed.filter((index) => !isHidden(shown, index)).map((index) => shown[index].box),
+    ];
 
     // Calls that stayed but changed places in the order would cover each other differently.
     const keptCount = new Map();
@@ -295,10 +424,13 @@ export class Painter {
       keptCount.set(key, count - 1);
     }
 
-    // A band is painted again when the pixel whose colour it takes may have changed.
+    // A band is painted again when the pixel whose colour it takes may have changed. Where a page
+    // slides, its colour changes when the page comes to rest: painting the canvas in between would
+    // cost the slide a frame.
     for (const { box, sample } of this.#edges?.bands ?? []) {
       const [x, y] = sample;
-      if (changed.some((region) => overlap(region, [x, y, x + 1, y + 1]))) changed.push(box);
+      const meets = (region) => overlap(region, [x, y, x + 1, y + 1]);
+      if (!layers.covered.some(meets) && [...changed, ...layers.copied].some(meets)) changed.push(box);
     }
     return changed;
   }
@@ -424,7 +556,7 @@ export class Painter {
     if (area(box) <= 0) return;
     const order = this.#drawCount++;
     const step = { run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` };
-    this.#steps.push(step);
+    this.#target.push(step);
     return step;
   }
 

@@ -10,7 +10,6 @@ export class Picture {
   isReady = false;
 
   constructor(path, source) {
-    const t0 = performance.now();
     const svg = new DOMParser().parseFromString(source, SVG).documentElement;
     const box = svg.viewBox.baseVal;
     this.#size = box?.width ? box : { width: svg.width.baseVal.value, height: svg.height.baseVal.value };
@@ -23,7 +22,6 @@ export class Picture {
     svg.setAttribute("height", this.#size.height);
     const text = new XMLSerializer().serializeToString(svg);
     this.#image.src = `data:${SVG},${encodeURIComponent(text)}`;
-    console.log(`PIC ${path} ${source.length} ${Math.round(t0)} ${(performance.now() - t0).toFixed(1)}`);
     this.loaded = this.#image.decode().then(
       () => (this.isReady = true),
       () => Promise.reject(new Error(`${path} could not be decoded`)),

@@ -66,15 +66,16 @@ export class Pictures {
 
   /**
    * How to draw the picture, which must be ready, in `rect` under the transform `m`: the bitmap, its
-   * key, and the box of pixels that it covers. Null if it is too small to see.
+   * key, and the box of pixels that it covers. Null if it is too small to see. One that is kept
+   * `still`, as on a layer, is never drawn from a bitmap of another size.
    */
-  place(path, rect, m) {
+  place(path, rect, m, still = false) {
     const [a, b, c, d, e, f] = m;
     const width = Math.round(rect.width * Math.hypot(a, b));
     const height = Math.round(rect.height * Math.hypot(c, d));
     if (width < 1 || height < 1) return null;
     const pixels = { width: Math.min(width, LONGEST_SIDE), height: Math.min(height, LONGEST_SIDE) };
-    const made = this.#bitmap(path, rect, pixels);
+    const made = this.#bitmap(path, rect, pixels, still);
     if (!made) return LATER;
     const { bitmap, key } = made;
     if (b === 0 && c === 0 && a > 0 && d > 0) {
@@ -87,12 +88,16 @@ export class Pictures {
     return { bitmap, key, box: [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)] };
   }
 
-  /** Draws what `place` gave, under the transform that it was given. */
-  draw(context, { bitmap, whole }, rect) {
+  /**
+   * Draws what `place` gave, under the transform that it was given, on a canvas whose top left
+   * pixel is `origin` of the screen.
+   */
+  draw(context, { bitmap, whole }, rect, origin = [0, 0]) {
     if (!whole) return context.drawImage(bitmap, rect.x, rect.y, rect.width, rect.height);
+    const [left, top, width, height] = whole;
     const transform = context.getTransform();
     context.resetTransform();
-    context.drawImage(bitmap, ...whole);
+    context.drawImage(bitmap, left - origin[0], top - origin[1], width, height);
     context.setTransform(transform);
   }
 
@@ -120,7 +125,7 @@ export class Pictures {
     return this.#awaited.get(path);
   }
 
-  #bitmap(path, rect, pixels) {
+  #bitmap(path, rect, pixels, still) {
     const shape = `${path} ${(rect.width / rect.height).toFixed(2)}`;
     const key = `${shape} ${pixels.width}x${pixels.height}`;
     const exact = this.#bitmaps.get(key);
@@ -130,7 +135,7 @@ export class Pictures {
     // frames, a bitmap of about that size will do.
     const near = this.#bitmaps.get(this.#newestKeys.get(shape));
     const suffices = (side) => near[side] > 0.8 * pixels[side] && near[side] < 2 * pixels[side];
-    if (near && suffices("width") && suffices("height") && !this.#approximatedBefore.has(key)) {
+    if (near && !still && suffices("width") && suffices("height") && !this.#approximatedBefore.has(key)) {
       this.#approximated.add(key);
       return { bitmap: near, key: this.#newestKeys.get(shape) };
     }

@@ -1,0 +1,149 @@
+// Pages that slide, each painted once onto a canvas of its own above the game's, which the browser
+// moves: on a slow phone, painting a whole page again takes longer than a frame, and moving a
+// canvas costs the page next to nothing. A layer is painted elsewhere and handed over as a bitmap,
+// since a 2D canvas that was just painted costs the browser a copy of it in each of the next few
+// frames.
+//
+// A slide is recorded as a group: its calls as they would be drawn where it rests, its `offset`
+// from there, and the clip of what holds it. Once it comes to rest, it is drawn on the game's canvas
+// again, and its layer is copied there first, so that only what differs has to be painted.
+
+import { area, meet } from "./boxes.js";
+
+/** More slides than this at once are painted on the game's canvas: each layer is a screenful. */
+const MOST_LAYERS = 2;
+
+const sameKeys = (a, b) => a.length === b.length && a.every((key, index) => key === b[index]);
+const keysOf = (group) => (group.keys ??= group.draws.map((draw) => draw.key));
+
+export class Layers {
+  #glass;
+  #prepare;
+  /** The groups of the frame before. */
+  #before = [];
+  /** Where layers are painted. */
+  #work = null;
+  /** Bottom first. Each has its `group`, its `canvas`, the `box` of the canvas where it rests, and the `keys` painted there. */
+  #shown = [];
+
+  /** `prepare` sets a new context's defaults. */
+  constructor(glass, prepare) {
+    this.#glass = glass;
+    this.#prepare = prepare;
+  }
+
+  /**
+   * Of `groups` (as recorded, bottom first), those that can go on layers: the topmost, while
+   * nothing else of the frame is drawn over them (`isDrawnOver(group, box)` tells), and while they
+   * slide unchanged. One that changes as it moves, as when it fades, would be painted anew in every
+   * frame, and one that stands still needs no layer.
+   */
+  choose(groups, inner, isDrawnOver) {
+    const chosen = [];
+    const before = this.#before;
+    this.#before = groups;
+    for (let index = groups.length - 1; index >= 0 && chosen.length < MOST_LAYERS; index--) {
+      const group = groups[index];
+      const last = before[index];
+      const slides = !last || (last.offset.some((value, axis) => value !== group.offset[axis]) && sameKeys(keysOf(last), keysOf(group)));
+      if (!slides || isDrawnOver(group, this.#visible(group, inner))) break;
+      chosen.unshift(group);
+    }
+    return chosen;
+  }
+
+  /**
+   * Shows `groups` on layers. Returns the layers that are no longer wanted, to be copied onto the
+   * game's canvas, the parts of the screen that the layers now cover, and whether a slide began.
+   */
+  show(groups, inner) {
+    const began = groups.length > this.#shown.length;
+    groups.forEach((group, index) => {
+      const layer = (this.#shown[index] ??= this.#newLayer());
+      const keys = keysOf(group);
+      if (!sameKeys(keys, layer.keys)) this.#paint(layer, group, keys);
+      layer.group = group;
+      layer.inner = inner;
+      this.#place(layer);
+    });
+    const ended = this.#shown.splice(groups.length);
+    for (const layer of ended) layer.element.remove();
+    return { ended, covered: groups.map((group) => this.#visible(group, inner)), began };
+  }
+
+  /** Copies `layer`'s group, at rest, onto `context`, and gives the calls that it drew there. */
+  copyAtRest(layer, context) {
+    const { group, inner, box, canvas } = layer;
+    const [left, top, right, bottom] = meet(meet(group.clip, inner), box);
+    if (right > left && bottom > top) {
+      context.save();
+      context.resetTransform();
+      context.globalAlpha = 1;
+      context.drawImage(canvas, left - box[0], top - box[1], right - left, bottom - top, left, top, right - left, bottom - top);
+      context.restore();
+    }
+    return group.draws
+      .map(({ key, box, cover }) => ({ key, box: meet(group.clip, box), cover: cover && meet(group.clip, cover) }))
+      .filter(({ box }) => area(box) > 0);
+  }
+
+  /** Drops every layer, as when the game's canvas is made anew. */
+  clear() {
+    for (const layer of this.#shown) layer.element.remove();
+    this.#shown = [];
+    this.#before = [];
+  }
+
+  #newLayer() {
+    const element = document.createElement("div");
+    const canvas = document.createElement("canvas");
+    Object.assign(element.style, { position: "absolute", overflow: "hidden", pointerEvents: "none" });
+    Object.assign(canvas.style, { position: "absolute", willChange: "transform" });
+    element.append(canvas);
+    this.#glass.element.append(element);
+    return { element, canvas, keys: [], box: [0, 0, 0, 0], group: null };
+  }
+
+  /** Paints the group where it rests, on the part of the screen that its calls reach. */
+  #paint(layer, group, keys) {
+    const { width, height } = this.#glass;
+    const [left, top, right, bottom] = meet([0, 0, width, height], group.reach).map((value, side) => (side < 2 ? Math.floor : Math.ceil)(value));
+    const size = { width: Math.max(1, right - left), height: Math.max(1, bottom - top) };
+    if (this.#work?.width !== size.width || this.#work?.height !== size.height) this.#work = new OffscreenCanvas(size.width, size.height);
+    const context = this.#work.getContext("2d");
+    context.clearRect(0, 0, size.width, size.height);
+    context.save();
+    this.#prepare(context);
+    context.setTransform(1, 0, 0, 1, -left, -top);
+    context.transform(...group.home);
+    context.globalAlpha = group.alpha;
+    const origin = [left, top];
+    for (const step of group.steps) step.run(context, origin);
+    context.restore();
+    Object.assign(layer.canvas, size);
+    layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(this.#work.transferToImageBitmap());
+    layer.box = [left, top, left + size.width, top + size.height];
+    layer.keys = keys;
+  }
+
+  #place({ element, canvas, group, inner, box }) {
+    const ratio = this.#glass.pixelRatio;
+    const [left, top, right, bottom] = meet(group.clip, inner);
+    const px = (value) => `${value / ratio}px`;
+    Object.assign(element.style, { left: px(left), top: px(top), width: px(Math.max(0, right - left)), height: px(Math.max(0, bottom - top)) });
+    Object.assign(canvas.style, {
+      left: px(box[0] - left),
+      top: px(box[1] - top),
+      width: px(box[2] - box[0]),
+      height: px(box[3] - box[1]),
+      transform: `translate(${px(group.offset[0])}, ${px(group.offset[1])})`,
+    });
+  }
+
+  /** The part of the screen where the group shows. */
+  #visible(group, inner) {
+    const [left, top, right, bottom] = group.reach;
+    const [x, y] = group.offset;
+    return meet(meet(group.clip, inner), [left + x, top + y, right + x, bottom + y]);
+  }
+}
