@@ -9,6 +9,8 @@ const KEPT_PIXELS = 12e6;
 const LONGEST_SIDE = 2800;
 const PREPARED_AT_ONCE = 2;
 const RASTERING_MS_PER_TASK = 40;
+/** How much larger than asked a picture that grows is rasterised, so that its next frames can use it. */
+const GROWTH_AHEAD = 1.5;
 const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
 /** What `place` gives for a picture that has yet to be rasterised. */
 export const LATER = Object.freeze({ later: true });
@@ -148,9 +150,15 @@ export class Pictures {
     const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK;
     if (this.#rasteringMs > budget) return null;
     const start = performance.now();
-    this.#newestKeys.set(shape, key);
-    const bitmap = this.#bitmaps.add(key, this.get(path).rasterise(rect, pixels));
+    // One that is growing is made a size ahead of it, and drawn smaller until it has grown into it.
+    const isGrowing = near && !still && near.width < pixels.width && near.height < pixels.height && !this.#approximatedBefore.has(key);
+    const ahead = (side) => Math.min(LONGEST_SIDE, Math.round(GROWTH_AHEAD * pixels[side]));
+    const size = isGrowing ? { width: ahead("width"), height: ahead("height") } : pixels;
+    const madeKey = `${shape} ${size.width}x${size.height}`;
+    this.#newestKeys.set(shape, madeKey);
+    const bitmap = this.#bitmaps.get(madeKey) ?? this.#bitmaps.add(madeKey, this.get(path).rasterise(rect, size));
     this.#rasteringMs += performance.now() - start;
-    return { bitmap, key };
+    if (isGrowing) this.#approximated.add(key);
+    return { bitmap, key: madeKey };
   }
 }
