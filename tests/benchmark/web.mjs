@@ -90,6 +90,13 @@ class Phone {
     });
     phone.page = await phone.context.newPage();
     await phone.page.addInitScript(() => {
+      // The frames painted between `from` and `to`, by when their painting ended (`ends`) and by
+      // the display frames that they were begun in (`begun`).
+      window.framesBetween = (from, to = Infinity) => {
+        const { frames, frameTimes } = window.measure;
+        const shown = frames.map((end, index) => index).filter((index) => frames[index] >= from && frames[index] <= to);
+        return { ends: shown.map((index) => frames[index]), begun: shown.map((index) => frameTimes[index]) };
+      };
       window.longTasks = [];
       new PerformanceObserver((list) => {
         for (const { startTime, duration } of list.getEntries()) window.longTasks.push({ startTime, duration });
@@ -192,7 +199,7 @@ class Phone {
     // animation on a slow processor.
     const start = await this.evaluate(() => window.measure.releases.at(-1));
     const end = await this.untilAtRest();
-    const frames = await this.evaluate(([from, to]) => window.measure.frames.filter((time) => time >= from && time <= to), [start, end]);
+    const frames = await this.evaluate(([from, to]) => window.framesBetween(from, to), [start, end]);
     return figuresOf(frames, start);
   }
 
@@ -229,7 +236,7 @@ const mainScreenIsUp = () => window.measure?.log.some(({ line }) => line === "ho
 /** The start page's frames, from when the main screen was built. */
 const framesOfTheStartPage = () => {
   const built = window.measure.log.find(({ line }) => line === "host: request_android_loadAD").time;
-  return { frames: window.measure.frames.filter((time) => time >= built), built };
+  return { frames: window.framesBetween(built), built };
 };
 
 // Figures
@@ -238,9 +245,13 @@ function intervals(times) {
   return times.slice(1).map((time, index) => time - times[index]);
 }
 
-/** The wait for an animation's first frame, from `since`, and the intervals between its frames. */
-function figuresOf(frames, since) {
-  return { latency: frames.length > 0 ? frames[0] - since : NaN, intervals: intervals(frames) };
+/**
+ * The wait for an animation's first frame, from `since`, and the intervals between its frames: as
+ * their painting ended, and as the display frames that they were begun in, which the display shows
+ * them in unless painting one overran its frame.
+ */
+function figuresOf({ ends, begun }, since) {
+  return { latency: ends.length > 0 ? ends[0] - since : NaN, intervals: intervals(ends), displayIntervals: intervals(begun) };
 }
 
 function percentile(values, share) {
@@ -425,10 +436,14 @@ function frameFigures(runs) {
   const names = Object.keys(runs[0]).filter((name) => name !== "longestTask");
   return names.map((name) => {
     const perRun = runs.map((figures) => figures[name]);
-    const cell = (pick) => perRun.map(({ intervals: values }) => ms(pick(values))).join(", ");
+    const cell = (pick, which = "intervals") => perRun.map((figures) => ms(pick(figures[which]))).join(", ");
+    const p95 = (values) => percentile(values, 0.95);
     const frames = perRun.map(({ intervals: values }) => values.length + 1).join(", ");
     const latency = perRun.map(({ latency: wait }) => ms(wait)).join(", ");
-    return `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell((values) => percentile(values, 0.95))} · frames ${frames} · first after ${latency}`;
+    return [
+      `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell(p95)} · frames ${frames} · first after ${latency}`,
+      `  ${"  by display frame".padEnd(22)} median ${cell(median, "displayIntervals")} · 95th ${cell(p95, "displayIntervals")}`,
+    ].join("\n");
   });
 }
 

@@ -103,7 +103,7 @@ export class Loop {
       // A slide starts once its page is painted, which on a slow phone takes longer than a frame,
       // so that none of it is skipped.
       if (this.#painter.beganSliding) this.#lastAdvance = performance.now();
-      if (this.#painter.drew) this.#shown();
+      if (this.#painter.drew) this.#shown(time);
       else if (improvement) this.#hold();
       improvement?.then(() => this.#release(), (error) => this.#fail(error));
     }
@@ -136,8 +136,10 @@ export class Loop {
     this.redraw();
   }
 
-  #shown() {
+  /** `frameTime` is the display frame's, which it is shown in unless painting it overran. */
+  #shown(frameTime) {
     measure?.frames.push(performance.now());
+    measure?.frameTimes.push(frameTime);
     if (this.#hasShown) return;
     this.#hasShown = true;
     performance.mark("first-picture");

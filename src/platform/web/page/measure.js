@@ -1,7 +1,7 @@
 // What the benchmark reads. Only an address with ?measure collects anything.
 
 export const measure = new URLSearchParams(location.search).has("measure")
-  ? { frames: [], effects: [], log: [], releases: [], firstPicture: null }
+  ? { frames: [], frameTimes: [], effects: [], log: [], releases: [], firstPicture: null }
   : null;
 if (measure) {
   window.measure = measure;
