@@ -89,27 +89,25 @@ class JsonParser {
     return true;
   }
 
+  /// Steps over `c` if it comes next.
+  bool take(char c) {
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+
   bool array(Json& out, int depth) {
     ++at_;
     out = Json::array();
     std::vector<Json>& elements = out.elements_;
     skipSpace();
-    if (at_ != end_ && *at_ == ']') {
-      ++at_;
-      return true;
-    }
+    if (take(']')) return true;
     for (;;) {
       if (!value(elements.emplace_back(), depth + 1)) return false;
       skipSpace();
-      if (at_ != end_ && *at_ == ',') {
-        ++at_;
-        skipSpace();
-      } else if (at_ != end_ && *at_ == ']') {
-        ++at_;
-        return true;
-      } else {
-        return fail(at_, "expected ',' or ']'");
-      }
+      if (take(']')) return true;
+      if (!take(',')) return fail(at_, "expected ',' or ']'");
+      skipSpace();
     }
   }
 
@@ -118,18 +116,13 @@ class JsonParser {
     out = Json::object();
     std::vector<Json::Member>& members = out.members_;
     skipSpace();
-    if (at_ != end_ && *at_ == '}') {
-      ++at_;
-      return true;
-    }
+    if (take('}')) return true;
     for (;;) {
-      if (at_ == end_ || *at_ != '"') return fail(at_, "expected a name in quotes");
-      ++at_;
+      if (!take('"')) return fail(at_, "expected a name in quotes");
       Json::Member& member = members.emplace_back();
       if (!text(member.first)) return false;
       skipSpace();
-      if (at_ == end_ || *at_ != ':') return fail(at_, "expected ':'");
-      ++at_;
+      if (!take(':')) return fail(at_, "expected ':'");
       skipSpace();
       // A name given twice keeps its first place and its last value.
       Json* target = &member.second;
@@ -143,15 +136,9 @@ class JsonParser {
       }
       if (!value(*target, depth + 1)) return false;
       skipSpace();
-      if (at_ != end_ && *at_ == ',') {
-        ++at_;
-        skipSpace();
-      } else if (at_ != end_ && *at_ == '}') {
-        ++at_;
-        return true;
-      } else {
-        return fail(at_, "expected ',' or '}'");
-      }
+      if (take('}')) return true;
+      if (!take(',')) return fail(at_, "expected ',' or '}'");
+      skipSpace();
     }
   }
 

@@ -9,9 +9,9 @@ const KEPT_PIXELS = 12e6;
 const LONGEST_SIDE = 2800;
 const PREPARED_AT_ONCE = 2;
 const RASTERING_MS_PER_TASK = 40;
+const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
 /** How much larger than asked a picture that grows is rasterised, so that its next frames can use it. */
 const GROWTH_AHEAD = 1.5;
-const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
 /** What `place` gives for a picture that has yet to be rasterised. */
 export const LATER = Object.freeze({ later: true });
 
