@@ -25,3 +25,37 @@ test("a picture whose file has yet to come holds its frame until that file arriv
   await nextTask();
   assert.equal(hasCome, true);
 });
+
+/** Pictures whose rasterising only notes the sizes that it was asked for. */
+function withRasterSizes() {
+  const sizes = [];
+  const makePicture = () => ({ isReady: true, loaded: Promise.resolve(), rasterise: (viewport, pixels) => (sizes.push(pixels.width), { ...pixels }) });
+  return { pictures: new Pictures({ "art/item.svg": "<svg/>" }, makePicture), sizes };
+}
+
+test("a picture that zooms is rasterised at the size where it rests, and ends sharp wherever it stops", () => {
+  const rect = { x: 0, y: 0, width: 100, height: 100 };
+  const cases = [
+    // Zooming in past its place and back: one bitmap to start from, one at rest.
+    { scales: [0.1, 0.3, 0.6, 0.9, 1.05, 1.1, 1, 1, 1], rasterised: [10, 100] },
+    // Resting smaller than the root's scale would have it: drawn shrunk, then made at its size.
+    { scales: [0.1, 0.3, 0.5, 0.5, 0.5], rasterised: [10, 100, 50] },
+    // Without a scale to rest at, it is made a size ahead of it as it grows.
+    { scales: [0.1, 0.3, 0.6, 1, 1, 1], restScale: 0, rasterised: [10, 45, 90, 100] },
+  ];
+  for (const { scales, restScale = 1, rasterised } of cases) {
+    const { pictures, sizes } = withRasterSizes();
+    pictures.get("art/item.svg");
+    let isSharp = false;
+    let placed = null;
+    for (const scale of scales) {
+      pictures.startFrame();
+      placed = pictures.place("art/item.svg", rect, [scale, 0, 0, scale, 0, 0], { restScale });
+      isSharp = pictures.endFrame();
+    }
+    assert.deepEqual(sizes, rasterised, `at ${scales}`);
+    assert.equal(isSharp, true, `at ${scales}`);
+    const last = scales.at(-1) * rect.width;
+    assert.deepEqual([placed.bitmap.width, placed.bitmap.height], [last, last], `at ${scales}`);
+  }
+});

@@ -79,8 +79,8 @@ float WebCanvas::textWidth(const std::string& text, const Font& font) {
   return painter_.call<float>("textWidth", text, font.size);
 }
 
-void WebCanvas::fillMargins(const Rect& root) {
-  painter_.call<void>("fillMargins", root.x, root.y, root.width, root.height);
+void WebCanvas::fillMargins(const Rect& root, float scale) {
+  painter_.call<void>("fillMargins", root.x, root.y, root.width, root.height, scale);
 }
 
 }  // namespace platform

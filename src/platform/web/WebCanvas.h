@@ -30,7 +30,8 @@ class WebCanvas : public engine::Canvas {
   float textWidth(const std::string& text, const engine::Font& font) override;
 
   /// Fills all but `root`, in pixels, with the colours at the edges of what was drawn there.
-  void fillMargins(const engine::Rect& root);
+  /// `scale` is the root's pixels to a unit.
+  void fillMargins(const engine::Rect& root, float scale);
 
  private:
   emscripten::val painter_;

@@ -15,14 +15,16 @@ void WebGame::advance(double seconds) {
 }
 
 void WebGame::draw() {
-  const engine::Matrix fromRoot = Viewport(size_).matrix();
+  const Viewport viewport(size_);
+  const engine::Matrix fromRoot = viewport.matrix();
   canvas_.drawRect({0, 0, size_.x, size_.y}, 0, {.fill = kPageColor});
   canvas_.save();
   canvas_.transform(fromRoot);
   canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
   game_.draw(canvas_);
   canvas_.restore();
-  canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}));
+  canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}),
+                      viewport.scale());
 }
 
 void WebGame::sense(int orientation, float x, float y, float z) {

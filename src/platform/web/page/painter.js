@@ -70,6 +70,8 @@ export class Painter {
   /** The colour of each band, by side. */
   #edgeColors = {};
   #widths = new Map();
+  /** The root's pixels to a unit, as of the frame before: most pictures rest at that scale. */
+  #rootScale = 0;
   #drawCount = 0;
   /** A bitmap of the first drawing calls of a frame, and their keys. */
   #backdrop = null;
@@ -290,7 +292,7 @@ export class Painter {
     if (!picture.isReady) this.#loading.add(picture.loaded);
     if (this.#loading.size > 0) return;
     const rect = { x, y, width, height };
-    const placed = this.#pictures.place(path, rect, this.#matrix, this.#target !== this.#steps);
+    const placed = this.#pictures.place(path, rect, this.#matrix, { still: this.#target !== this.#steps, restScale: this.#rootScale });
     if (placed === LATER) return this.#loading.add(nextTask());
     if (!placed) return;
     this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
@@ -317,8 +319,10 @@ export class Painter {
   /**
    * Fills what lies outside `left, top, width, height` (the game's root, in pixels) with the
    * colour at the middle of the root's edge beside it, so that the screen looks all of a piece.
+   * `scale` is the root's pixels to a unit.
    */
-  fillMargins(left, top, width, height) {
+  fillMargins(left, top, width, height, scale) {
+    this.#rootScale = scale;
     const { width: canvasWidth, height: canvasHeight } = this.#glass;
     // A row or column that the root only partly covers shows the band through it, so the bands
     // take it, and their colours come from the outermost whole ones.

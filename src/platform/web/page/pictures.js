@@ -10,13 +10,18 @@ const LONGEST_SIDE = 2800;
 const PREPARED_AT_ONCE = 2;
 const RASTERING_MS_PER_TASK = 40;
 const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
+/** Where a bitmap of another size can stand in, a frame rasterises less, and is shown at once. */
+const RASTERING_MS_PER_FRAME_STANDING_IN = 10;
 /** How much larger than asked a picture that grows is rasterised, so that its next frames can use it. */
 const GROWTH_AHEAD = 1.5;
+/** How much smaller than the size at which it rests a picture that zooms may be drawn from that bitmap. */
+const MOST_SHRINK_OF_REST = 6;
 /** What `place` gives for a picture that has yet to be rasterised. */
 export const LATER = Object.freeze({ later: true });
 
 export class Pictures {
   #assets;
+  #makePicture;
   #pictures = new Cache(KEPT_PICTURES);
   #bitmaps = new Cache(KEPT_PIXELS, (bitmap) => bitmap.width * bitmap.height);
   /** For each picture and shape, the key of the bitmap that was made last. */
@@ -30,8 +35,10 @@ export class Pictures {
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
 
-  constructor(assets) {
+  /** `makePicture(path, source)` stands in for a Picture where there is no browser. */
+  constructor(assets, makePicture = (path, source) => new Picture(path, source)) {
     this.#assets = assets;
+    this.#makePicture = makePicture;
   }
 
   /**
@@ -42,7 +49,7 @@ export class Pictures {
     const known = this.#pictures.get(path);
     if (known) return known;
     if (!(path in this.#assets)) return this.#awaitedPicture(path);
-    return this.#pictures.add(path, new Picture(path, this.#assets[path]));
+    return this.#pictures.add(path, this.#makePicture(path, this.#assets[path]));
   }
 
   /** Hears of the files that have joined the assets. */
@@ -69,15 +76,18 @@ export class Pictures {
   /**
    * How to draw the picture, which must be ready, in `rect` under the transform `m`: the bitmap, its
    * key, and the box of pixels that it covers. Null if it is too small to see. One that is kept
-   * `still`, as on a layer, is never drawn from a bitmap of another size.
+   * `still`, as on a layer, is never drawn from a bitmap of another size. `restScale`, if known, is
+   * the pixels to a unit of `rect` where pictures rest, which one that zooms is likely to come to.
    */
-  place(path, rect, m, still = false) {
+  place(path, rect, m, { still = false, restScale = 0 } = {}) {
     const [a, b, c, d, e, f] = m;
     const width = Math.round(rect.width * Math.hypot(a, b));
     const height = Math.round(rect.height * Math.hypot(c, d));
     if (width < 1 || height < 1) return null;
-    const pixels = { width: Math.min(width, LONGEST_SIDE), height: Math.min(height, LONGEST_SIDE) };
-    const made = this.#bitmap(path, rect, pixels, still);
+    const limited = (size) => Math.min(size, LONGEST_SIDE);
+    const pixels = { width: limited(width), height: limited(height) };
+    const rest = restScale > 0 ? { width: limited(Math.round(rect.width * restScale)), height: limited(Math.round(rect.height * restScale)) } : null;
+    const made = this.#bitmap(path, rect, pixels, still, rest);
     if (!made) return LATER;
     const { bitmap, key } = made;
     if (b === 0 && c === 0 && a > 0 && d > 0) {
@@ -127,38 +137,43 @@ export class Pictures {
     return this.#awaited.get(path);
   }
 
-  #bitmap(path, rect, pixels, still) {
+  #bitmap(path, rect, pixels, still, rest) {
     const shape = `${path} ${(rect.width / rect.height).toFixed(2)}`;
     const key = `${shape} ${pixels.width}x${pixels.height}`;
     const exact = this.#bitmaps.get(key);
     if (exact) return { bitmap: exact, key };
 
     // A picture that grows or shrinks has a new size in every frame. Until it keeps one for two
-    // frames, a bitmap of about that size will do.
-    const near = this.#bitmaps.get(this.#newestKeys.get(shape));
-    const suffices = (side) => near[side] > 0.8 * pixels[side] && near[side] < 2 * pixels[side];
-    if (near && !still && suffices("width") && suffices("height") && !this.#approximatedBefore.has(key)) {
-      this.#approximated.add(key);
-      return { bitmap: near, key: this.#newestKeys.get(shape) };
-    }
-    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest.
-    // What counts is the rasterising alone: recording a frame takes long enough on a slow phone
-    // that a budget counted from its start would leave one picture a task, each task recording the
-    // whole frame again. The first frame, though, has all its pictures to make, and its recording
-    // is slow while the code is new: it does less in each task, so that the page can answer in
-    // between.
+    // frames, a bitmap of about that size will do, or the one of the size at which it rests,
+    // shrunk: a zoom that ends there then needs no other.
+    const nearKey = this.#newestKeys.get(shape);
+    const near = this.#bitmaps.get(nearKey);
+    const standIn = () => (this.#approximated.add(key), { bitmap: near, key: nearKey });
+    const isOfRest = (bitmap) => rest !== null && bitmap.width === rest.width && bitmap.height === rest.height;
+    const fits = (bitmap, most) => ["width", "height"].every((side) => bitmap[side] > 0.8 * pixels[side] && bitmap[side] < most * pixels[side]);
+    const canStandIn = near && !still;
+    if (canStandIn && fits(near, isOfRest(near) ? MOST_SHRINK_OF_REST : 2) && !this.#approximatedBefore.has(key)) return standIn();
+    // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest,
+    // unless another bitmap can stand in until a later frame. What counts is the rasterising alone:
+    // recording a frame takes long enough on a slow phone that a budget counted from its start
+    // would leave one picture a task, each task recording the whole frame again. The first frame,
+    // though, has all its pictures to make, and its recording is slow while the code is new: it
+    // does less in each task, so that the page can answer in between.
+    if (canStandIn && this.#rasteringMs > RASTERING_MS_PER_FRAME_STANDING_IN) return standIn();
     const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK;
     if (this.#rasteringMs > budget) return null;
     const start = performance.now();
-    // One that is growing is made a size ahead of it, and drawn smaller until it has grown into it.
+    // One that is growing is made at the size at which it will rest, or else a size ahead of it,
+    // and drawn smaller until it has grown into it.
     const isGrowing = near && !still && near.width < pixels.width && near.height < pixels.height && !this.#approximatedBefore.has(key);
     const ahead = (side) => Math.min(LONGEST_SIDE, Math.round(GROWTH_AHEAD * pixels[side]));
-    const size = isGrowing ? { width: ahead("width"), height: ahead("height") } : pixels;
+    let size = pixels;
+    if (isGrowing) size = rest && fits(rest, MOST_SHRINK_OF_REST) ? rest : { width: ahead("width"), height: ahead("height") };
     const madeKey = `${shape} ${size.width}x${size.height}`;
     this.#newestKeys.set(shape, madeKey);
     const bitmap = this.#bitmaps.get(madeKey) ?? this.#bitmaps.add(madeKey, this.get(path).rasterise(rect, size));
     this.#rasteringMs += performance.now() - start;
-    if (isGrowing) this.#approximated.add(key);
+    if (madeKey !== key) this.#approximated.add(key);
     return { bitmap, key: madeKey };
   }
 }
