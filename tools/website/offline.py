@@ -35,6 +35,8 @@ def write_app(folder):
     svg = (folder / "icon.svg").read_bytes()
     for size in (192, 512):
         render(svg, size, folder / f"icon-{size}.png")
+    # For the browser's tab, which it fetches while the game is still on its way.
+    render(svg, 64, folder / "icon-64.png")
     # A mask may leave only the middle circle, four fifths across, where the bulb fits whole.
     render(on_paper(svg, 0.8), 512, folder / "icon-maskable-512.png")
     # For home screens that take no manifest, and round the corners of an opaque square.

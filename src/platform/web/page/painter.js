@@ -78,6 +78,8 @@ export class Painter {
   #backdropKeys = [];
   // The state while recording.
   #matrix = IDENTITY;
+  /** `#matrix` as text, made once for all the calls under it: it is part of every key. */
+  #matrixText = { matrix: null, text: "" };
   #clip = null;
   #alpha = 1;
   #saved = [];
@@ -208,7 +210,7 @@ export class Painter {
     const box = meet(this.#clip.box, boxOf(this.#matrix, x, y, x + width, y + height));
     // A turned clip is smaller than its box.
     const isBox = this.#clip.isBox && isUpright(this.#matrix);
-    this.#clip = { box, isBox, key: `${this.#clip.key}${this.#matrix} ${x} ${y} ${width} ${height};` };
+    this.#clip = { box, isBox, key: `${this.#clip.key}${this.#textOfMatrix()} ${x} ${y} ${width} ${height};` };
     this.#target.push({
       run: (context) => {
         context.beginPath();
@@ -559,9 +561,14 @@ export class Painter {
     const box = meet(this.#clip.box, [left - BLUR, top - BLUR, right + BLUR, bottom + BLUR]);
     if (area(box) <= 0) return;
     const order = this.#drawCount++;
-    const step = { run, box, order, key: `${key} ${this.#matrix} ${this.#alpha} ${this.#clip.key}` };
+    const step = { run, box, order, key: `${key} ${this.#textOfMatrix()} ${this.#alpha} ${this.#clip.key}` };
     this.#target.push(step);
     return step;
+  }
+
+  #textOfMatrix() {
+    if (this.#matrixText.matrix !== this.#matrix) this.#matrixText = { matrix: this.#matrix, text: String(this.#matrix) };
+    return this.#matrixText.text;
   }
 
   #width(text) {
