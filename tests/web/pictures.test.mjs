@@ -36,10 +36,10 @@ function withRasterSizes() {
 test("a picture that zooms is rasterised at the size where it rests, and ends sharp wherever it stops", () => {
   const rect = { x: 0, y: 0, width: 100, height: 100 };
   const cases = [
-    // Zooming in past its place and back: one bitmap to start from, one at rest.
-    { scales: [0.1, 0.3, 0.6, 0.9, 1.05, 1.1, 1, 1, 1], rasterised: [10, 100] },
+    // Zooming in past its place and back: one bitmap, at rest, from the first frame.
+    { scales: [0.1, 0.3, 0.6, 0.9, 1.05, 1.1, 1, 1, 1], rasterised: [100] },
     // Resting smaller than the root's scale would have it: drawn shrunk, then made at its size.
-    { scales: [0.1, 0.3, 0.5, 0.5, 0.5], rasterised: [10, 100, 50] },
+    { scales: [0.1, 0.3, 0.5, 0.5, 0.5], rasterised: [100, 50] },
     // Without a scale to rest at, it is made a size ahead of it as it grows.
     { scales: [0.1, 0.3, 0.6, 1, 1, 1], restScale: 0, rasterised: [10, 45, 90, 100] },
   ];
@@ -58,4 +58,18 @@ test("a picture that zooms is rasterised at the size where it rests, and ends sh
     const last = scales.at(-1) * rect.width;
     assert.deepEqual([placed.bitmap.width, placed.bitmap.height], [last, last], `at ${scales}`);
   }
+});
+
+test("one picture zooming to two sizes at once is rasterised once for each", () => {
+  const { pictures, sizes } = withRasterSizes();
+  pictures.get("art/item.svg");
+  const rects = [100, 40].map((side) => ({ x: 0, y: 0, width: side, height: side }));
+  let placed = [];
+  for (const scale of [0.2, 0.5, 0.8, 1, 1, 1]) {
+    pictures.startFrame();
+    placed = rects.map((rect) => pictures.place("art/item.svg", rect, [scale, 0, 0, scale, 0, 0], { restScale: 1 }));
+    pictures.endFrame();
+  }
+  assert.deepEqual(sizes, [100, 40]);
+  assert.deepEqual(placed.map(({ bitmap }) => bitmap.width), [100, 40]);
 });

@@ -1,5 +1,7 @@
 const SVG = "image/svg+xml";
 const ALIGNMENT = { Min: 0, Mid: 0.5, Max: 1 };
+/** Where pictures are drawn once as they load. */
+let scratch = null;
 
 /** One SVG. Loading it takes a moment; after that it can be rasterised at once, at any size. */
 export class Picture {
@@ -23,7 +25,10 @@ export class Picture {
     const text = new XMLSerializer().serializeToString(svg);
     this.#image.src = `data:${SVG},${encodeURIComponent(text)}`;
     this.loaded = this.#image.decode().then(
-      () => (this.isReady = true),
+      () => {
+        this.#layOut();
+        this.isReady = true;
+      },
       () => Promise.reject(new Error(`${path} could not be decoded`)),
     );
   }
@@ -35,6 +40,18 @@ export class Picture {
     context.scale(pixels.width / viewport.width, pixels.height / viewport.height);
     context.drawImage(this.#image, ...this.#placeIn(viewport));
     return bitmap;
+  }
+
+  /**
+   * The first drawing of an SVG lays it out, which costs more than rasterising it again at any size.
+   * That is done when it loads, often while the screen stands still, rather than in the frame that
+   * first shows it.
+   */
+  #layOut() {
+    scratch ??= Object.assign(document.createElement("canvas"), { width: 2, height: 2 }).getContext("2d");
+    scratch.drawImage(this.#image, 0, 0, 2, 2);
+    // Which lets the canvas forget the drawing, and the picture with it.
+    scratch.clearRect(0, 0, 2, 2);
   }
 
   #placeIn({ width, height }) {

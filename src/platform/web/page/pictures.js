@@ -14,8 +14,8 @@ const FIRST_FRAME_RASTERING_MS_PER_TASK = 20;
 const RASTERING_MS_PER_FRAME_STANDING_IN = 10;
 /** How much larger than asked a picture that grows is rasterised, so that its next frames can use it. */
 const GROWTH_AHEAD = 1.5;
-/** How much smaller than the size at which it rests a picture that zooms may be drawn from that bitmap. */
-const MOST_SHRINK_OF_REST = 6;
+/** For how many frames in a row a picture may be drawn from a bitmap of another size. */
+const FRAMES_STOOD_IN = 2;
 /** What `place` gives for a picture that has yet to be rasterised. */
 export const LATER = Object.freeze({ later: true });
 
@@ -26,9 +26,12 @@ export class Pictures {
   #bitmaps = new Cache(KEPT_PIXELS, (bitmap) => bitmap.width * bitmap.height);
   /** For each picture and shape, the key of the bitmap that was made last. */
   #newestKeys = new Map();
-  /** The keys for which a bitmap of another size was drawn, in this frame and the one before. */
-  #approximated = new Set();
-  #approximatedBefore = new Set();
+  /**
+   * The sizes for which a bitmap of another size was drawn, in this frame and the one before, each
+   * with the number of frames in a row that it has been.
+   */
+  #approximated = new Map();
+  #approximatedBefore = new Map();
   /** How long this frame has spent rasterising. */
   #rasteringMs = 0;
   #hasShownAFrame = false;
@@ -124,7 +127,7 @@ export class Pictures {
     this.#pictures.endFrame();
     this.#bitmaps.endFrame();
     this.#approximatedBefore = this.#approximated;
-    this.#approximated = new Set();
+    this.#approximated = new Map();
     return this.#approximatedBefore.size === 0;
   }
 
@@ -143,16 +146,26 @@ export class Pictures {
     const exact = this.#bitmaps.get(key);
     if (exact) return { bitmap: exact, key };
 
-    // A picture that grows or shrinks has a new size in every frame. Until it keeps one for two
-    // frames, a bitmap of about that size will do, or the one of the size at which it rests,
-    // shrunk: a zoom that ends there then needs no other.
-    const nearKey = this.#newestKeys.get(shape);
+    // A picture that grows or shrinks has a new size in every frame. Until it keeps one, a bitmap
+    // of about that size will do, or the one of the size at which it rests, shrunk: a zoom that
+    // ends there then needs no other. One picture shown at several sizes at once zooms towards
+    // each of them, so each has a newest bitmap of its own.
+    const lineage = rest ? `${shape} at ${rest.width}x${rest.height}` : shape;
+    const nearKey = this.#newestKeys.get(lineage);
     const near = this.#bitmaps.get(nearKey);
-    const standIn = () => (this.#approximated.add(key), { bitmap: near, key: nearKey });
+    const wanted = `${lineage} ${pixels.width}x${pixels.height}`;
+    const framesApproximated = this.#approximatedBefore.get(wanted) ?? 0;
+    const approximate = () => this.#approximated.set(wanted, framesApproximated + 1);
+    const standIn = () => (approximate(), { bitmap: near, key: nearKey });
+    // One that keeps its size is then made at that size; not at once, since zooms that overshoot
+    // pause at their largest for a frame or two.
+    const mayStandIn = framesApproximated < FRAMES_STOOD_IN;
     const isOfRest = (bitmap) => rest !== null && bitmap.width === rest.width && bitmap.height === rest.height;
     const fits = (bitmap, most) => ["width", "height"].every((side) => bitmap[side] > 0.8 * pixels[side] && bitmap[side] < most * pixels[side]);
+    const isBelow = (size) => size.width < pixels.width && size.height < pixels.height;
+    const isAbove = (size) => size.width >= pixels.width && size.height >= pixels.height && !isOfRest(pixels);
     const canStandIn = near && !still;
-    if (canStandIn && fits(near, isOfRest(near) ? MOST_SHRINK_OF_REST : 2) && !this.#approximatedBefore.has(key)) return standIn();
+    if (canStandIn && fits(near, isOfRest(near) ? Infinity : 2) && mayStandIn) return standIn();
     // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest,
     // unless another bitmap can stand in until a later frame. What counts is the rasterising alone:
     // recording a frame takes long enough on a slow phone that a budget counted from its start
@@ -163,17 +176,19 @@ export class Pictures {
     const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK;
     if (this.#rasteringMs > budget) return null;
     const start = performance.now();
-    // One that is growing is made at the size at which it will rest, or else a size ahead of it,
-    // and drawn smaller until it has grown into it.
-    const isGrowing = near && !still && near.width < pixels.width && near.height < pixels.height && !this.#approximatedBefore.has(key);
+    // One that is growing, or that first shows smaller than where it rests, is made at the size at
+    // which it will rest, or else a size ahead of it, and drawn smaller until it has grown into it.
+    // A small bitmap would cost about as much: what an SVG costs to rasterise hardly depends on
+    // its size.
+    const mayGrow = !still && mayStandIn && (near ? isBelow(near) : rest !== null && isAbove(rest));
     const ahead = (side) => Math.min(LONGEST_SIDE, Math.round(GROWTH_AHEAD * pixels[side]));
     let size = pixels;
-    if (isGrowing) size = rest && fits(rest, MOST_SHRINK_OF_REST) ? rest : { width: ahead("width"), height: ahead("height") };
+    if (mayGrow) size = rest && fits(rest, Infinity) ? rest : { width: ahead("width"), height: ahead("height") };
     const madeKey = `${shape} ${size.width}x${size.height}`;
-    this.#newestKeys.set(shape, madeKey);
+    this.#newestKeys.set(lineage, madeKey);
     const bitmap = this.#bitmaps.get(madeKey) ?? this.#bitmaps.add(madeKey, this.get(path).rasterise(rect, size));
     this.#rasteringMs += performance.now() - start;
-    if (madeKey !== key) this.#approximated.add(key);
+    if (madeKey !== key) approximate();
     return { bitmap, key: madeKey };
   }
 }
