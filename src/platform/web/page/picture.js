@@ -1,6 +1,6 @@
 const SVG = "image/svg+xml";
 const ALIGNMENT = { Min: 0, Mid: 0.5, Max: 1 };
-/** Where pictures are drawn once as they load. */
+/** Where pictures are drawn to lay them out. */
 let scratch = null;
 
 /** One SVG. Loading it takes a moment; after that it can be rasterised at once, at any size. */
@@ -25,10 +25,7 @@ export class Picture {
     const text = new XMLSerializer().serializeToString(svg);
     this.#image.src = `data:${SVG},${encodeURIComponent(text)}`;
     this.loaded = this.#image.decode().then(
-      () => {
-        this.#layOut();
-        this.isReady = true;
-      },
+      () => (this.isReady = true),
       () => Promise.reject(new Error(`${path} could not be decoded`)),
     );
   }
@@ -43,11 +40,10 @@ export class Picture {
   }
 
   /**
-   * The first drawing of an SVG lays it out, which costs more than rasterising it again at any size.
-   * That is done when it loads, often while the screen stands still, rather than in the frame that
-   * first shows it.
+   * The first drawing of an SVG lays it out, which costs more than rasterising it again at any size:
+   * this does that ahead of the frame that first shows it. The picture must be ready.
    */
-  #layOut() {
+  layOut() {
     scratch ??= Object.assign(document.createElement("canvas"), { width: 2, height: 2 }).getContext("2d");
     scratch.drawImage(this.#image, 0, 0, 2, 2);
     // Which lets the canvas forget the drawing, and the picture with it.

@@ -64,15 +64,21 @@ export class Pictures {
   }
 
   /**
-   * Starts loading those of `paths` that are pictures, a few in each task, so the page can answer,
-   * and each few only once `whenFree` resolves, so that no animation waits for them.
+   * Loads those of `paths` that are pictures and lays them out, a few in each task, so the page can
+   * answer, and each few only once `whenFree` resolves, so that no animation waits for them.
    */
   async prepare(paths, whenFree) {
-    const pictures = paths.filter((path) => path.endsWith(".svg"));
-    for (let first = 0; first < pictures.length; first += PREPARED_AT_ONCE) {
+    const svgs = paths.filter((path) => path.endsWith(".svg"));
+    for (let first = 0; first < svgs.length; first += PREPARED_AT_ONCE) {
       await whenFree();
-      for (const path of pictures.slice(first, first + PREPARED_AT_ONCE)) this.get(path);
+      const few = svgs.slice(first, first + PREPARED_AT_ONCE).map((path) => this.get(path));
       await nextTask();
+      for (const picture of few) {
+        if (!(await picture.loaded.then(() => true, () => false))) continue;
+        await whenFree();
+        picture.layOut?.();
+        await nextTask();
+      }
     }
   }
 
