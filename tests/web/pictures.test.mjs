@@ -73,3 +73,16 @@ test("one picture zooming to two sizes at once is rasterised once for each", () 
   assert.deepEqual(sizes, [100, 40]);
   assert.deepEqual(placed.map(({ bitmap }) => bitmap.width), [100, 40]);
 });
+
+test("preparing lays out each picture that decodes, and one that fails stops none of the others", async () => {
+  const laidOut = [];
+  const makePicture = (path) => ({
+    isReady: false,
+    loaded: path.includes("broken") ? Promise.reject(new Error("bad")) : Promise.resolve(),
+    layOut: () => laidOut.push(path),
+  });
+  const paths = ["a.svg", "broken.svg", "b.svg", "tune.ogg", "c.svg"];
+  const pictures = new Pictures(Object.fromEntries(paths.map((path) => [path, ""])), makePicture);
+  await pictures.prepare(paths, () => Promise.resolve());
+  assert.deepEqual(laidOut, ["a.svg", "b.svg", "c.svg"]);
+});

@@ -10,6 +10,7 @@ export class Picture {
   #aspectRule;
 
   isReady = false;
+  #isLaidOut = false;
 
   constructor(path, source) {
     const svg = new DOMParser().parseFromString(source, SVG).documentElement;
@@ -36,6 +37,7 @@ export class Picture {
     const context = bitmap.getContext("2d");
     context.scale(pixels.width / viewport.width, pixels.height / viewport.height);
     context.drawImage(this.#image, ...this.#placeIn(viewport));
+    this.#isLaidOut = true;
     return bitmap;
   }
 
@@ -44,6 +46,8 @@ export class Picture {
    * this does that ahead of the frame that first shows it. The picture must be ready.
    */
   layOut() {
+    if (this.#isLaidOut) return;
+    this.#isLaidOut = true;
     scratch ??= Object.assign(document.createElement("canvas"), { width: 2, height: 2 }).getContext("2d");
     scratch.drawImage(this.#image, 0, 0, 2, 2);
     // Which lets the canvas forget the drawing, and the picture with it.

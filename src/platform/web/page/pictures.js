@@ -64,22 +64,29 @@ export class Pictures {
   }
 
   /**
-   * Loads those of `paths` that are pictures and lays them out, a few in each task, so the page can
-   * answer, and each few only once `whenFree` resolves, so that no animation waits for them.
+   * Loads those of `paths` that are pictures, a few in each task, so the page can answer, and each
+   * few only once `whenFree` resolves, so that no animation waits for them. Resolves once each has
+   * been laid out.
    */
   async prepare(paths, whenFree) {
     const svgs = paths.filter((path) => path.endsWith(".svg"));
+    // Each is laid out as soon as it has decoded, one a task, even amid an animation: the screen
+    // that wants it may be the one coming in.
+    let layingOut = Promise.resolve();
+    const layOutOnceDecoded = (picture) => {
+      const decoded = picture.loaded.then(() => true, () => false);
+      layingOut = layingOut.then(async () => {
+        if (!(await decoded) || !picture.layOut) return;
+        picture.layOut();
+        await nextTask();
+      });
+    };
     for (let first = 0; first < svgs.length; first += PREPARED_AT_ONCE) {
       await whenFree();
-      const few = svgs.slice(first, first + PREPARED_AT_ONCE).map((path) => this.get(path));
+      for (const path of svgs.slice(first, first + PREPARED_AT_ONCE)) layOutOnceDecoded(this.get(path));
       await nextTask();
-      for (const picture of few) {
-        if (!(await picture.loaded.then(() => true, () => false))) continue;
-        await whenFree();
-        picture.layOut?.();
-        await nextTask();
-      }
     }
+    await layingOut;
   }
 
   /**
