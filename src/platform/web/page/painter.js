@@ -119,7 +119,6 @@ export class Painter {
     this.#pictures.startFrame();
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
-    if (this.#pictures.isFirstFrameRasterised) return nextTask();
 
     // Resizing clears the canvas, so it waits until there is something to show.
     if (canvas.width !== width || canvas.height !== height) {

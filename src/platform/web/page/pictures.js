@@ -134,14 +134,6 @@ export class Pictures {
     this.#rasteringMs = 0;
   }
 
-  /**
-   * Whether this is the first frame and it has rasterised pictures. Its recording is slow while the
-   * code is new, and it paints the whole screen, so it is then shown in a task of its own.
-   */
-  get isFirstFrameRasterised() {
-    return !this.#hasShownAFrame && this.#rasteringMs > 0;
-  }
-
   /** Returns whether every picture of this frame was drawn at full sharpness. */
   endFrame() {
     this.#hasShownAFrame = true;
