@@ -24,7 +24,7 @@ export class Pictures {
   #makePicture;
   #pictures = new Cache(KEPT_PICTURES);
   #bitmaps = new Cache(KEPT_PIXELS, (bitmap) => bitmap.width * bitmap.height);
-  /** For each picture and shape, the key of the bitmap that was made last. */
+  /** For each picture, shape and size where it rests, the key of the bitmap that was made last. */
   #newestKeys = new Map();
   /**
    * The sizes for which a bitmap of another size was drawn, in this frame and the one before, each
@@ -176,7 +176,7 @@ export class Pictures {
     const isOfRest = (bitmap) => rest !== null && bitmap.width === rest.width && bitmap.height === rest.height;
     const fits = (bitmap, most) => ["width", "height"].every((side) => bitmap[side] > 0.8 * pixels[side] && bitmap[side] < most * pixels[side]);
     const isBelow = (size) => size.width < pixels.width && size.height < pixels.height;
-    const isAbove = (size) => size.width >= pixels.width && size.height >= pixels.height && !isOfRest(pixels);
+    const isAbove = (size) => size.width >= pixels.width && size.height >= pixels.height;
     const canStandIn = near && !still;
     if (canStandIn && fits(near, isOfRest(near) ? Infinity : 2) && mayStandIn) return standIn();
     // Rasterising is slow, so a task does only so much of it, and the frame waits for the rest,
