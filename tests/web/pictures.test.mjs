@@ -74,7 +74,7 @@ test("one picture zooming to two sizes at once is rasterised once for each", () 
   assert.deepEqual(placed.map(({ bitmap }) => bitmap.width), [100, 40]);
 });
 
-test("preparing lays out each picture that decodes, and one that fails stops none of the others", async () => {
+test("preparing lays out each picture that decodes, and one that fails or has yet to come stops none of the others", async () => {
   const laidOut = [];
   const makePicture = (path) => ({
     isReady: false,
@@ -83,6 +83,6 @@ test("preparing lays out each picture that decodes, and one that fails stops non
   });
   const paths = ["a.svg", "broken.svg", "b.svg", "tune.ogg", "c.svg"];
   const pictures = new Pictures(Object.fromEntries(paths.map((path) => [path, ""])), makePicture);
-  await pictures.prepare(paths, () => Promise.resolve());
+  await pictures.prepare([...paths.slice(0, 2), "late.svg", ...paths.slice(2)], () => Promise.resolve());
   assert.deepEqual(laidOut, ["a.svg", "b.svg", "c.svg"]);
 });

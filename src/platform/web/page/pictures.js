@@ -74,9 +74,11 @@ export class Pictures {
     // that wants it may be the one coming in.
     let layingOut = Promise.resolve();
     const layOutOnceDecoded = (picture) => {
+      // One whose file has yet to come has nothing to lay out, and must not hold up the others.
+      if (!picture.layOut) return;
       const decoded = picture.loaded.then(() => true, () => false);
       layingOut = layingOut.then(async () => {
-        if (!(await decoded) || !picture.layOut) return;
+        if (!(await decoded)) return;
         picture.layOut();
         await nextTask();
       });
