@@ -4,6 +4,7 @@ import { after, before, test } from "node:test";
 import { FIRST_CELL, START_BUTTON, startSiteAndBrowser, wait, withPhone } from "./phone.mjs";
 
 const SKIP = [580, 1200];
+const BACK = [65, 57];
 /** Taller than the root, so that there are margins above and below it. */
 const TALL = { width: 390, height: 844 };
 
@@ -92,14 +93,23 @@ test("no frame shows an unpainted canvas, from the cover's going through a turn 
     assert.deepEqual(blackFrames, []);
   }));
 
-test("a page slides on a layer of its own, which is gone once the page is at rest", () =>
+test("a page slides on a layer of its own, which is hidden once the page is at rest and kept for the next slide", () =>
   withPhone(site, { viewport: TALL }, async (phone) => {
     await wait(1);
-    const layers = () => document.querySelectorAll("#glass canvas").length - 1;
+    // Whether each layer, above the game's canvas, is shown.
+    const layers = () => [...document.querySelectorAll("#glass canvas")].slice(1).map((canvas) => canvas.parentElement.style.visibility !== "hidden");
+    const isSliding = `(${layers})().includes(true)`;
     await phone.tap(START_BUTTON);
-    await phone.page.waitForFunction(layers, undefined, { polling: "raf", timeout: 2000 });
+    await phone.page.waitForFunction(isSliding, undefined, { polling: "raf", timeout: 2000 });
     await wait(1);
-    assert.equal(await phone.page.evaluate(layers), 0);
+    const kept = await phone.page.evaluate(layers);
+    assert.ok(kept.length > 0 && !kept.includes(true), JSON.stringify(kept));
+    await phone.tap(BACK);
+    await phone.page.waitForFunction(isSliding, undefined, { polling: "raf", timeout: 2000 });
+    await wait(1);
+    await phone.tap(START_BUTTON);
+    await wait(1);
+    assert.deepEqual(await phone.page.evaluate(layers), kept);
   }));
 
 /**

@@ -7,8 +7,21 @@
 // A slide is recorded as a group: its calls as they would be drawn where it rests, its `offset`
 // from there, and the clip of what holds it. Once it comes to rest, it is drawn on the game's canvas
 // again, and its layer is copied there first, so that only what differs has to be painted.
+//
+// The browser copies a layer's bitmap into memory of its own, and memory that is new costs it a
+// frame's time to fill on a slow phone. It keeps that memory for the next bitmap of the same size,
+// so every layer is the size of the screen, a layer that comes to rest is hidden and kept for the
+// next slide, and one is readied while nothing moves.
 
 import { area, meet } from "./boxes.js";
+
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+/** A bitmap given in one task reaches the browser once the next frame is drawn, after its callbacks. */
+const afterNextFrame = () => nextFrame().then(nextFrame);
+/** Setting a canvas's size clears it, even to the size that it has. */
+function resize(canvas, width, height) {
+  if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+}
 
 /** More slides than this at once are painted on the game's canvas: each layer is a screenful. */
 const MOST_LAYERS = 2;
@@ -25,6 +38,11 @@ export class Layers {
   #work = null;
   /** Bottom first. Each has its `group`, its `canvas`, the `box` of the canvas where it rests, and the `keys` painted there. */
   #shown = [];
+  /** Layers that are hidden, for the next slides. */
+  #spare = [];
+  /** Counts the times that every layer was dropped, which ends the readying of one. */
+  #dropped = 0;
+  #isReadying = false;
 
   /** `prepare` sets a new context's defaults. */
   constructor(glass, prepare) {
@@ -59,15 +77,17 @@ export class Layers {
   show(groups, inner) {
     const began = groups.length > this.#shown.length;
     groups.forEach((group, index) => {
-      const layer = (this.#shown[index] ??= this.#newLayer());
+      const layer = (this.#shown[index] ??= this.#spare.pop() ?? this.#newLayer());
       const keys = keysOf(group);
       if (!sameKeys(keys, layer.keys)) this.#paint(layer, group, keys);
       layer.group = group;
       layer.inner = inner;
       this.#place(layer);
+      layer.element.style.visibility = "";
     });
     const ended = this.#shown.splice(groups.length);
-    for (const layer of ended) layer.element.remove();
+    for (const layer of ended) layer.element.style.visibility = "hidden";
+    this.#spare.push(...ended);
     return { ended, covered: groups.map((group) => this.#visible(group, inner)), began };
   }
 
@@ -89,9 +109,45 @@ export class Layers {
 
   /** Drops every layer, as when the game's canvas is made anew. */
   clear() {
-    for (const layer of this.#shown) layer.element.remove();
+    for (const layer of [...this.#shown, ...this.#spare]) layer.element.remove();
     this.#shown = [];
+    this.#spare = [];
     this.#before = [];
+    this.#dropped++;
+  }
+
+  /**
+   * Readies a layer for the first slide, while `isStill()`: it is shown two empty bitmaps, a frame
+   * apart, since the browser keeps a bitmap's memory for reuse once the next one replaces it.
+   */
+  async ready(isStill) {
+    if (this.#isReadying || this.#shown.length + this.#spare.length > 0) return;
+    this.#isReadying = true;
+    const dropped = this.#dropped;
+    const layer = this.#newLayer();
+    let isKept = false;
+    try {
+      for (let round = 0; round < 2 && isStill() && this.#dropped === dropped; round++) {
+        this.#showEmpty(layer);
+        await afterNextFrame();
+      }
+      layer.element.style.visibility = "hidden";
+      isKept = this.#dropped === dropped;
+      if (isKept) this.#spare.push(layer);
+    } finally {
+      if (!isKept) layer.element.remove();
+      this.#isReadying = false;
+    }
+  }
+
+  #showEmpty(layer) {
+    const { width, height } = this.#glass;
+    const context = this.#workOfSize(width, height);
+    context.clearRect(0, 0, width, height);
+    resize(layer.canvas, width, height);
+    layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(this.#work.transferToImageBitmap());
+    Object.assign(layer.element.style, { left: "0px", top: "0px", width: "1px", height: "1px", visibility: "" });
+    Object.assign(layer.canvas.style, { left: "0px", top: "0px", width: "1px", height: "1px", transform: "" });
   }
 
   #newLayer() {
@@ -104,26 +160,27 @@ export class Layers {
     return { element, canvas, keys: [], box: [0, 0, 0, 0], group: null };
   }
 
-  /** Paints the group where it rests, on the part of the screen that its calls reach. */
+  /** Paints the group where it rests, on a bitmap the size of the screen. */
   #paint(layer, group, keys) {
     const { width, height } = this.#glass;
-    const [left, top, right, bottom] = meet([0, 0, width, height], group.reach).map((value, side) => (side < 2 ? Math.floor : Math.ceil)(value));
-    const size = { width: Math.max(1, right - left), height: Math.max(1, bottom - top) };
-    if (this.#work?.width !== size.width || this.#work?.height !== size.height) this.#work = new OffscreenCanvas(size.width, size.height);
-    const context = this.#work.getContext("2d");
-    context.clearRect(0, 0, size.width, size.height);
+    const context = this.#workOfSize(width, height);
+    context.clearRect(0, 0, width, height);
     context.save();
     this.#prepare(context);
-    context.setTransform(1, 0, 0, 1, -left, -top);
-    context.transform(...group.home);
+    context.setTransform(...group.home);
     context.globalAlpha = group.alpha;
-    const origin = [left, top];
+    const origin = [0, 0];
     for (const step of group.steps) step.run(context, origin);
     context.restore();
-    Object.assign(layer.canvas, size);
+    resize(layer.canvas, width, height);
     layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(this.#work.transferToImageBitmap());
-    layer.box = [left, top, left + size.width, top + size.height];
+    layer.box = [0, 0, width, height];
     layer.keys = keys;
+  }
+
+  #workOfSize(width, height) {
+    if (this.#work?.width !== width || this.#work?.height !== height) this.#work = new OffscreenCanvas(width, height);
+    return this.#work.getContext("2d");
   }
 
   #place({ element, canvas, group, inner, box }) {

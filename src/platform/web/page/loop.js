@@ -5,6 +5,8 @@ import { measure } from "./measure.js";
 
 /** Display frames come a little unevenly; one that is this early is not skipped. */
 const FRAME_SLACK_MS = 3;
+/** How long nothing has moved before the painter readies what it may want. */
+const STILL_MS = 250;
 
 export class Loop {
   #game;
@@ -15,6 +17,7 @@ export class Loop {
   #nextFrameDue = 0;
   #frameRequest = null;
   #alarm = null;
+  #stillAlarm = null;
   #outOfDate = true;
 
   /** Called after every frame. */
@@ -78,6 +81,7 @@ export class Loop {
   #wake() {
     this.#isAtRest = false;
     clearTimeout(this.#alarm);
+    clearTimeout(this.#stillAlarm);
     if (document.hidden) return;
     this.#frameRequest ??= requestAnimationFrame((time) => this.#guarded(() => this.#frame(time)));
   }
@@ -118,6 +122,8 @@ export class Loop {
   #rest() {
     this.#isAtRest = true;
     for (const resolve of this.#restWaiters.splice(0)) resolve();
+    clearTimeout(this.#stillAlarm);
+    this.#stillAlarm = setTimeout(() => this.#guarded(() => this.#painter.whileStill(() => this.#isAtRest)), STILL_MS);
   }
 
   /**

@@ -142,6 +142,12 @@ export class Painter {
     return this.#pictures.endFrame() ? null : Promise.resolve();
   }
 
+  /** Readies what the next frames may want, while `isStill()`. */
+  whileStill(isStill) {
+    // Only a slide's first frame is the worse for a layer that is not ready.
+    this.#layers.ready(isStill).catch((error) => console.warn(error));
+  }
+
   save() {
     this.#saved.push([this.#matrix, this.#clip, this.#alpha]);
     this.#target.push({ run: (context) => context.save() });
