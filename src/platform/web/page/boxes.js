@@ -37,10 +37,17 @@ export function multiply(m, [a, b, c, d, e, f]) {
 }
 
 /** The box that `m` takes the rectangle from (left, top) to (right, bottom) into. */
-export function boxOf(m, left, top, right, bottom) {
-  const xs = [left, right].flatMap((x) => [m[0] * x + m[2] * top + m[4], m[0] * x + m[2] * bottom + m[4]]);
-  const ys = [left, right].flatMap((x) => [m[1] * x + m[3] * top + m[5], m[1] * x + m[3] * bottom + m[5]]);
-  return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+export function boxOf([a, b, c, d, e, f], left, top, right, bottom) {
+  // Written out, since it runs for every drawing call of every frame.
+  const x1 = a * left + c * top + e;
+  const x2 = a * left + c * bottom + e;
+  const x3 = a * right + c * top + e;
+  const x4 = a * right + c * bottom + e;
+  const y1 = b * left + d * top + f;
+  const y2 = b * left + d * bottom + f;
+  const y3 = b * right + d * top + f;
+  const y4 = b * right + d * bottom + f;
+  return [Math.min(x1, x2, x3, x4), Math.min(y1, y2, y3, y4), Math.max(x1, x2, x3, x4), Math.max(y1, y2, y3, y4)];
 }
 
 /** A few boxes that hold all of `boxes`, each merged with its neighbours while that saves work. */

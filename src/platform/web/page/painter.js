@@ -32,6 +32,9 @@ const BACKDROP_DRAWS = 8;
 /** What a group's calls may reach before the clips within it. */
 const UNBOUNDED = [-Infinity, -Infinity, Infinity, Infinity];
 const NOTHING = () => {};
+/** Steps without a box are never changed once recorded, so these two serve every frame. */
+const SAVE = { run: (context) => context.save() };
+const RESTORE = { run: (context) => context.restore() };
 
 const isClear = (color) => (color & 0xff) === 0;
 const css = (color) => `#${color.toString(16).padStart(8, "0")}`;
@@ -150,12 +153,12 @@ export class Painter {
 
   save() {
     this.#saved.push([this.#matrix, this.#clip, this.#alpha]);
-    this.#target.push({ run: (context) => context.save() });
+    this.#target.push(SAVE);
   }
 
   restore() {
     [this.#matrix, this.#clip, this.#alpha] = this.#saved.pop() ?? [IDENTITY, this.#clip, 1];
-    this.#target.push({ run: (context) => context.restore() });
+    this.#target.push(RESTORE);
   }
 
   transform(...matrix) {

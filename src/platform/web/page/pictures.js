@@ -1,5 +1,6 @@
 // Loads pictures when they are first needed, and keeps them as bitmaps of the size shown.
 
+import { boxOf } from "./boxes.js";
 import { Cache } from "./cache.js";
 import { Picture } from "./picture.js";
 import { nextTask } from "./tasks.js";
@@ -113,9 +114,7 @@ export class Pictures {
       const [left, top] = [Math.round(a * rect.x + e), Math.round(d * rect.y + f)];
       return { bitmap, key, whole: [left, top, width, height], box: [left, top, left + width, top + height] };
     }
-    const xs = [0, 1].flatMap((u) => [0, 1].map((v) => a * (rect.x + u * rect.width) + c * (rect.y + v * rect.height) + e));
-    const ys = [0, 1].flatMap((u) => [0, 1].map((v) => b * (rect.x + u * rect.width) + d * (rect.y + v * rect.height) + f));
-    return { bitmap, key, box: [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)] };
+    return { bitmap, key, box: boxOf(m, rect.x, rect.y, rect.x + rect.width, rect.y + rect.height) };
   }
 
   /**
