@@ -6,6 +6,15 @@ import { measure } from "./measure.js";
 
 const DECODING_RATE = 44100;
 
+/**
+ * Leaving the page rejects a pending suspend or resume, which is no fault. Anything else leaves the
+ * game silent but playing, as a clip that fails to load does.
+ */
+const settle = (change) =>
+  change.catch((error) => {
+    if (error.name !== "InvalidStateError") console.warn("The sound could not change:", error);
+  });
+
 export class Speaker {
   #loops;
   #buffers = new Map();
@@ -27,8 +36,8 @@ export class Speaker {
       addEventListener(type, () => this.#unlock(), { capture: true });
     }
     document.addEventListener("visibilitychange", () => {
-      if (document.hidden) this.#context?.suspend();
-      else this.#context?.resume();
+      if (!this.#context) return;
+      settle(document.hidden ? this.#context.suspend() : this.#context.resume());
     });
   }
 
@@ -87,7 +96,7 @@ export class Speaker {
   #unlock() {
     this.#hasBeenTouched = true;
     this.#context ??= new AudioContext();
-    if (this.#context.state !== "running") this.#context.resume();
+    if (this.#context.state !== "running") settle(this.#context.resume());
     this.#startWantedMusic();
   }
 
