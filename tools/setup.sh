@@ -16,7 +16,7 @@ TEST_PACKAGES=(clang-format libgtest-dev libgmock-dev xvfb xdotool)
 WEB_PACKAGES=(cmake ninja-build python3 fonts-quicksand fonts-wqy-microhei
   emscripten python3-fonttools python3-brotli lame librsvg2-bin)
 # shellcheck disable=SC2034
-WEB_TEST_PACKAGES=(chromium)
+WEB_TEST_PACKAGES=(chromium firefox-esr)
 
 is_debian() {
   command -v apt-get >/dev/null && command -v dpkg-query >/dev/null
@@ -28,6 +28,7 @@ is_present() {
   case $1 in
     g++ | cmake | python3 | npm | clang-format | xdotool | chromium) command -v "$1" >/dev/null ;;
     nodejs) command -v node >/dev/null ;;
+    firefox-esr) command -v firefox-esr >/dev/null || command -v firefox >/dev/null ;;
     ninja-build) command -v ninja >/dev/null ;;
     pkgconf) command -v pkg-config >/dev/null ;;
     xvfb) command -v Xvfb >/dev/null ;;

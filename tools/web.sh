@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the site in build/web/site, and then:
 #   web.sh serve [PORT]   serves it on localhost
-#   web.sh test           plays it in Chromium
+#   web.sh test           plays it in Chromium and Firefox
 #   web.sh bench [--runs N] [--skip-memory]
 #                         measures it in Chromium dressed as a mid-range phone on mobile data
 set -euo pipefail

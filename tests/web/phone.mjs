@@ -19,7 +19,7 @@ const TYPES = {
 };
 const ROOT = { width: 720, height: 1280 };
 /** The root just fills it. */
-const SNUG = { width: ROOT.width / 2, height: ROOT.height / 2 };
+export const SNUG = { width: ROOT.width / 2, height: ROOT.height / 2 };
 const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
@@ -38,7 +38,7 @@ const phoneOptions = (locale, viewport = SNUG) => ({
 });
 
 /** `serve(folder)` puts another site in the place of the built one, or with null, none: the host is unreachable. */
-export async function startSiteAndBrowser() {
+export async function startSite() {
   let root = new URL("site/", BUILD);
   const server = createServer(async ({ url }, response) => {
     if (!root) return response.destroy();
@@ -48,10 +48,15 @@ export async function startSiteAndBrowser() {
     response.end(body);
   });
   await new Promise((listening) => server.listen(0, "127.0.0.1", listening));
-  const browser = await chromium.launch(chromiumOptions());
-  const stop = () => browser.close().then(() => server.close());
   const serve = (folder) => (root = folder);
-  return { browser, origin: `http://127.0.0.1:${server.address().port}`, stop, serve };
+  return { origin: `http://127.0.0.1:${server.address().port}`, serve, close: () => server.close() };
+}
+
+export async function startSiteAndBrowser() {
+  const { origin, serve, close } = await startSite();
+  const browser = await chromium.launch(chromiumOptions());
+  const stop = () => browser.close().then(close);
+  return { browser, origin, stop, serve };
 }
 
 /** A browser of its own that keeps its profile in `folder`: the contexts of `browser` are private ones. */
@@ -63,26 +68,34 @@ export class Phone {
   /** Console errors, and requests to other hosts. */
   faults = [];
 
+  constructor(viewport = SNUG) {
+    // The root is fitted to the page and centred in it.
+    this.scale = Math.min(viewport.width / ROOT.width, viewport.height / ROOT.height);
+    this.left = (viewport.width - ROOT.width * this.scale) / 2;
+    this.top = (viewport.height - ROOT.height * this.scale) / 2;
+  }
+
   /** In a new private context, unless given one. */
   static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context, viewport = SNUG } = {}) {
-    const phone = new Phone();
-    // The root is fitted to the page and centred in it.
-    phone.scale = Math.min(viewport.width / ROOT.width, viewport.height / ROOT.height);
-    phone.left = (viewport.width - ROOT.width * phone.scale) / 2;
-    phone.top = (viewport.height - ROOT.height * phone.scale) / 2;
+    const phone = new Phone(viewport);
     context ??= await browser.newContext(phoneOptions(locale, viewport));
     const page = (phone.page = await context.newPage());
-    page.on("console", (message) => (message.type() === "error" ? phone.faults : phone.log).push(message.text()));
-    page.on("pageerror", (error) => phone.faults.push(error.message));
-    page.on("request", (request) => {
-      if (/^http/.test(request.url()) && !request.url().startsWith(origin)) phone.faults.push(request.url());
-    });
+    phone.listen(origin);
     phone.devtools = await context.newCDPSession(page);
     await phone.devtools.send("Emulation.setSensorOverrideEnabled", { enabled: true, type: "accelerometer" });
     await phone.hold(0, 1);
     await beforeLoad?.(page);
     await phone.load(origin);
     return phone;
+  }
+
+  /** Both drivers name these events alike. */
+  listen(origin) {
+    this.page.on("console", (message) => (message.type() === "error" ? this.faults : this.log).push(message.text()));
+    this.page.on("pageerror", (error) => this.faults.push(error.message));
+    this.page.on("request", (request) => {
+      if (/^http/.test(request.url()) && !request.url().startsWith(origin)) this.faults.push(request.url());
+    });
   }
 
   async load(address = this.page.url()) {
