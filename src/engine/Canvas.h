@@ -24,6 +24,8 @@ struct Paint {
 struct Font {
   std::string typeface;
   float size = 0;  ///< The em, in the units of the current transform.
+  /// The typeface's Chinese font comes before its Latin one.
+  bool chineseFirst = false;
 };
 
 /// All the drawing that a front end has to provide.

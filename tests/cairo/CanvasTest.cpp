@@ -1,5 +1,6 @@
 // A turned picture is drawn from a turned raster once it stops turning; both must look the same.
-// The margins around the root take the colours at its edges.
+// The margins around the root take the colours at its edges. Chinese punctuation is as wide as a
+// character.
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,13 @@ TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
   EXPECT_EQ(rgb(20, 60), rgb(21, 60));    // The column that the root only partly covers.
   EXPECT_EQ(rgb(80, 115), rgb(80, 109));  // Below.
   EXPECT_NE(rgb(5, 60), rgb(155, 60));
+}
+
+using Text = TurnedPicture;
+
+TEST_F(Text, ChineseFirstTakesTheWideQuotationMarks) {
+  EXPECT_NEAR(canvas.textWidth("“", {.size = 100, .chineseFirst = true}), 100, 1);
+  EXPECT_LT(canvas.textWidth("“", {.size = 100}), 60);
 }
 
 }  // namespace

@@ -4,10 +4,17 @@
 namespace toolkit {
 namespace {
 
-/// Every character is one em wide.
+/// Every character is one em wide, but for the Latin font's narrow quotation marks.
 struct RulerCanvas : Canvas {
   float textWidth(const std::string& text, const engine::Font& font) override {
-    return engine::decodeUtf8(text).size() * font.size;
+    float ems = 0;
+    for (const char32_t character : engine::decodeUtf8(text)) {
+      ems += !font.chineseFirst &&
+                     std::u32string_view(U"“”").find(character) != std::u32string_view::npos
+                 ? 0.5f
+                 : 1;
+    }
+    return ems * font.size;
   }
 
   void save() override {}
@@ -19,7 +26,17 @@ struct RulerCanvas : Canvas {
   void drawEllipse(const Rect&, const engine::Paint&) override {}
   void drawPolygon(std::span<const Vec2>, const engine::Paint&) override {}
   void drawPicture(const std::string&, const Rect&) override {}
-  void drawText(const std::string&, Vec2, const engine::Font&, Color) override {}
+  void drawText(const std::string& text, Vec2 baseline, const engine::Font& font, Color) override {
+    drawn.push_back({text, baseline.x, font.chineseFirst});
+  }
+
+  struct Run {
+    std::string text;
+    float x;
+    bool chineseFirst;
+    friend bool operator==(const Run&, const Run&) = default;
+  };
+  std::vector<Run> drawn;
 };
 
 struct TextTest : OnBench {
@@ -39,6 +56,21 @@ TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseButNotBeforePunctuation) {
     for (const auto& line : layOut(text, {50, 100}).lines) lines.push_back(line.text);
     EXPECT_EQ(lines, expected);
   }
+}
+
+TEST_F(TextTest, ChineseTextTakesItsQuotationMarksFromTheChineseFont) {
+  const TextLayout chinese = layOut("点“重来”", {100, 100});
+  EXPECT_EQ(chinese.lines[0].width, 50);
+  chinese.draw(canvas, {});
+  EXPECT_EQ(canvas.drawn,
+            (std::vector<RulerCanvas::Run>{
+                {"点", 0, false}, {"“", 10, true}, {"重来", 20, false}, {"”", 40, true}}));
+
+  canvas.drawn.clear();
+  const TextLayout english = layOut("“Mia”", {100, 100});
+  EXPECT_EQ(english.lines[0].width, 40);
+  english.draw(canvas, {});
+  EXPECT_EQ(canvas.drawn, (std::vector<RulerCanvas::Run>{{"“Mia”", 0, false}}));
 }
 
 TEST_F(TextTest, TextShrinksToFitButOnlySoFar) {

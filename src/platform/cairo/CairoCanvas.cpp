@@ -242,15 +242,16 @@ void CairoCanvas::drawText(const std::string& text, Vec2 baseline, const engine:
   const float em = font.size;
   const Rect box{baseline.x - em, baseline.y - 1.5f * em, textWidth(text, font) + 2 * em, 2 * em};
   if (text.empty() || !shows(box)) return;
-  const Raster& raster =
-      rasters_.get("text " + std::to_string(em) + ' ' + text, densityFor({box.width, box.height}),
-                   [&](Vec2 density) { return typeface_->rasterise(text, em, density); });
+  const Raster& raster = rasters_.get(
+      (font.chineseFirst ? "text zh " : "text ") + std::to_string(em) + ' ' + text,
+      densityFor({box.width, box.height}),
+      [&](Vec2 density) { return typeface_->rasterise(text, em, density, font.chineseFirst); });
   setColor(color);
   cairo_mask(cairo_.get(), place(raster, baseline).get());
 }
 
 float CairoCanvas::textWidth(const std::string& text, const engine::Font& font) {
-  return typeface_->width(text, font.size);
+  return typeface_->width(text, font.size, font.chineseFirst);
 }
 
 bool CairoCanvas::shows(const Rect& rect) const {

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kFontFiles[] = {"Quicksand-Bold.ttf", "wqy-microhei.ttc"};
 constexpr const char* kFamilies = "Quicksand,WenQuanYi Micro Hei";
+constexpr const char* kChineseFirst = "WenQuanYi Micro Hei,Quicksand";
 /// Text is laid out once, at this size, and scaled to whatever size it is shown at.
 constexpr float kLayoutEm = 256;
 /// The outline that brings a regular font up to the weight of a bold one, in ems.
@@ -85,22 +86,26 @@ Typeface::Typeface(const std::filesystem::path& fontFolder) {
   pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font.get(), kLayoutEm * PANGO_SCALE);
   pango_context_set_font_description(context_.get(), font.get());
+  chineseFirst_.reset(pango_font_description_copy(font.get()));
+  pango_font_description_set_family(chineseFirst_.get(), kChineseFirst);
 }
 
-PangoLayout* Typeface::layOut(const std::string& text) {
-  if (const auto known = layouts_.find(text); known != layouts_.end()) return known->second.get();
+PangoLayout* Typeface::layOut(const std::string& text, bool chineseFirst) {
+  const std::string key = (chineseFirst ? 'c' : 'l') + text;
+  if (const auto known = layouts_.find(key); known != layouts_.end()) return known->second.get();
   if (layouts_.size() >= kMostLayouts) layouts_.clear();
 
   PangoLayout* layout = pango_layout_new(context_.get());
-  layouts_[text].reset(layout);
+  layouts_[key].reset(layout);
+  if (chineseFirst) pango_layout_set_font_description(layout, chineseFirst_.get());
   pango_layout_set_single_paragraph_mode(layout, true);
   pango_layout_set_text(layout, engine::encodeUtf8(engine::decodeUtf8(text)).c_str(), -1);
   return layout;
 }
 
-float Typeface::width(const std::string& text, float size) {
+float Typeface::width(const std::string& text, float size, bool chineseFirst) {
   int width = 0;
-  pango_layout_get_size(layOut(text), &width, nullptr);
+  pango_layout_get_size(layOut(text, chineseFirst), &width, nullptr);
   return static_cast<float>(pango_units_to_double(width)) * size / kLayoutEm;
 }
 
@@ -110,8 +115,9 @@ bool Typeface::hasGlyphs(const std::string& text) {
   return pango_layout_get_unknown_glyphs_count(layOut(visible)) == 0;
 }
 
-Raster Typeface::rasterise(const std::string& text, float size, engine::Vec2 density) {
-  PangoLayoutLine* line = pango_layout_get_line_readonly(layOut(text), 0);
+Raster Typeface::rasterise(const std::string& text, float size, engine::Vec2 density,
+                           bool chineseFirst) {
+  PangoLayoutLine* line = pango_layout_get_line_readonly(layOut(text, chineseFirst), 0);
   PangoRectangle ink;
   pango_layout_line_get_pixel_extents(line, &ink, nullptr);
 

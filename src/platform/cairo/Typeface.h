@@ -16,15 +16,16 @@ class Typeface {
   /// Throws engine::DataError if a font is missing or malformed.
   explicit Typeface(const std::filesystem::path& fontFolder);
 
-  float width(const std::string& text, float size);
+  float width(const std::string& text, float size, bool chineseFirst);
   bool hasGlyphs(const std::string& text);
   /// A coverage mask, anchored at the left end of the baseline.
-  Raster rasterise(const std::string& text, float size, engine::Vec2 density);
+  Raster rasterise(const std::string& text, float size, engine::Vec2 density, bool chineseFirst);
 
  private:
-  PangoLayout* layOut(const std::string& text);
+  PangoLayout* layOut(const std::string& text, bool chineseFirst = false);
 
   Handle<PangoContext, g_object_unref> context_;
+  Handle<PangoFontDescription, pango_font_description_free> chineseFirst_;
   std::unordered_map<std::string, Handle<PangoLayout, g_object_unref>> layouts_;
 };
 

@@ -72,11 +72,12 @@ void WebCanvas::drawPicture(const std::string& name, const Rect& rect) {
 }
 
 void WebCanvas::drawText(const std::string& text, Vec2 baseline, const Font& font, Color color) {
-  painter_.call<void>("drawText", text, baseline.x, baseline.y, font.size, packed(color));
+  painter_.call<void>("drawText", text, baseline.x, baseline.y, font.size, packed(color),
+                      font.chineseFirst);
 }
 
 float WebCanvas::textWidth(const std::string& text, const Font& font) {
-  return painter_.call<float>("textWidth", text, font.size);
+  return painter_.call<float>("textWidth", text, font.size, font.chineseFirst);
 }
 
 void WebCanvas::fillMargins(const Rect& root, float scale) {

@@ -20,6 +20,52 @@ bool isWide(char32_t character) {
   return character >= 0x2E80;
 }
 
+bool isChinese(const std::u32string& text) {
+  return std::any_of(text.begin(), text.end(), isWide);
+}
+
+/// The Latin font has these too, but narrow, so that in Chinese they crowd the characters beside
+/// them; the Chinese font's are as wide as a character.
+bool comesFromChineseFont(char32_t character) {
+  return std::u32string_view(U"‘’“”…—").find(character) != std::u32string_view::npos;
+}
+
+/// A stretch of text drawn in one of the typeface's two fonts.
+struct Run {
+  std::string text;
+  bool chineseFirst = false;
+};
+
+std::vector<Run> runsOf(const std::string& text, bool chinese) {
+  if (!chinese) return {{text}};
+  std::vector<Run> runs;
+  std::u32string run;
+  bool chineseFirst = false;
+  for (const char32_t character : engine::decodeUtf8(text)) {
+    if (!run.empty() && comesFromChineseFont(character) != chineseFirst) {
+      runs.push_back({engine::encodeUtf8(run), chineseFirst});
+      run.clear();
+    }
+    chineseFirst = comesFromChineseFont(character);
+    run += character;
+  }
+  if (!run.empty()) runs.push_back({engine::encodeUtf8(run), chineseFirst});
+  return runs;
+}
+
+engine::Font withFace(engine::Font font, bool chineseFirst) {
+  font.chineseFirst = chineseFirst;
+  return font;
+}
+
+float widthOf(Canvas& canvas, const std::string& text, const engine::Font& font, bool chinese) {
+  float width = 0;
+  for (const Run& run : runsOf(text, chinese)) {
+    width += canvas.textWidth(run.text, withFace(font, run.chineseFirst));
+  }
+  return width;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」”’…,.!?:;)";
   constexpr std::u32string_view kNeverLast = U"（《「“‘(";
@@ -42,19 +88,20 @@ struct Word {
   bool endsParagraph = false;
 };
 
-std::vector<Word> splitIntoWords(Canvas& canvas, const std::string& text, const engine::Font& font,
+std::vector<Word> splitIntoWords(Canvas& canvas, const std::u32string& text,
+                                 const engine::Font& font, bool chinese,
                                  bool (*breaksBetween)(char32_t, char32_t)) {
   std::vector<Word> words;
   std::u32string run;
   const auto finishWord = [&](bool endsParagraph) {
     Word word{.text = engine::encodeUtf8(run), .endsParagraph = endsParagraph};
-    if (!run.empty()) word.width = canvas.textWidth(word.text, font);
+    if (!run.empty()) word.width = widthOf(canvas, word.text, font, chinese);
     const std::size_t spaces = run.size() - (run.find_last_not_of(U' ') + 1);
     if (spaces > 0) word.spaceWidth = spaces * canvas.textWidth(" ", font);
     words.push_back(std::move(word));
     run.clear();
   };
-  for (const char32_t character : engine::decodeUtf8(text)) {
+  for (const char32_t character : text) {
     if (character == U'\n') {
       finishWord(true);
       continue;
@@ -102,10 +149,12 @@ float heightInEms(std::size_t lineCount) {
 
 TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle& style, Vec2 box)
     : font{stage().defaultFont, style.size} {
+  const std::u32string characters = engine::decodeUtf8(text);
+  chinese = isChinese(characters);
   std::vector<Word> words;
   float share = 1;
   const auto fit = [&](bool (*breaksBetween)(char32_t, char32_t), float smallestShare) {
-    words = splitIntoWords(canvas, text, font, breaksBetween);
+    words = splitIntoWords(canvas, characters, font, chinese, breaksBetween);
     for (share = 1;; share *= kShrinkStep) {
       const float maxWidth = box.x / share;
       lines = wrap(words, maxWidth);
@@ -133,7 +182,13 @@ TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle&
 
 void TextLayout::draw(Canvas& canvas, Color color, Vec2 shift) const {
   for (const Line& line : lines) {
-    if (!line.text.empty()) canvas.drawText(line.text, line.baseline + shift, font, color);
+    Vec2 start = line.baseline + shift;
+    for (const Run& run : runsOf(line.text, chinese)) {
+      if (run.text.empty()) continue;
+      const engine::Font face = withFace(font, run.chineseFirst);
+      canvas.drawText(run.text, start, face, color);
+      start.x += canvas.textWidth(run.text, face);
+    }
   }
 }
 

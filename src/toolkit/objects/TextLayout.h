@@ -22,6 +22,8 @@ struct TextLayout {
   void draw(Canvas& canvas, Color color, Vec2 shift = {}) const;
 
   engine::Font font;
+  /// It has a Chinese character, and so its punctuation is Chinese too.
+  bool chinese = false;
   std::vector<Line> lines;  ///< At least one, even for no text.
   bool fits = true;
 };

@@ -6,8 +6,12 @@ const FONTS = {
   "chinese.woff2": { family: "GameChinese", weight: "normal" },
 };
 
+const families = (fonts) => [...fonts.map((font) => font.family), "sans-serif"].join(", ");
+
 /** The player may type characters that the game's own fonts were not cut for. */
-export const FONT_FAMILIES = [...Object.values(FONTS).map((font) => font.family), "sans-serif"].join(", ");
+export const FONT_FAMILIES = families(Object.values(FONTS));
+/** For the punctuation that Chinese text takes from the Chinese font. */
+export const CHINESE_FIRST_FAMILIES = families(Object.values(FONTS).reverse());
 
 /** `files` maps a font's file name to its bytes. */
 export async function installFonts(files) {

@@ -11,7 +11,7 @@
 // moved whole, on a layer of its own (layers.js).
 
 import { area, boxOf, contains, IDENTITY, meet, multiply, overlap, regions, without } from "./boxes.js";
-import { FONT_FAMILIES } from "./fonts.js";
+import { CHINESE_FIRST_FAMILIES, FONT_FAMILIES } from "./fonts.js";
 import { Layers } from "./layers.js";
 import { LATER } from "./pictures.js";
 import { nextTask } from "./tasks.js";
@@ -19,6 +19,8 @@ import { nextTask } from "./tasks.js";
 
 /** Text is set at one size and scaled, which keeps its width proportional to its size. */
 const EM = 64;
+const DEFAULT_FONT = `bold ${EM}px ${FONT_FAMILIES}`;
+const CHINESE_FIRST_FONT = `bold ${EM}px ${CHINESE_FIRST_FAMILIES}`;
 /** How far antialiasing, and text that overhangs its box, may reach, in pixels and in ems. */
 const BLUR = 2;
 const ASCENT = 1.2;
@@ -309,13 +311,14 @@ export class Painter {
     this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
   }
 
-  drawText(text, x, y, size, color) {
+  drawText(text, x, y, size, color, chineseFirst) {
     if (isClear(color)) return;
-    const width = (this.#width(text) * size) / EM;
+    const width = (this.#width(text, chineseFirst) * size) / EM;
     const reach = OVERHANG * size;
     const bounds = [x - reach, y - ASCENT * size, x + width + reach, y + DESCENT * size];
-    this.#draw(`t${x} ${y} ${size} ${color} ${text}`, boxOf(this.#matrix, ...bounds), (context) => {
+    this.#draw(`t${chineseFirst ? "z" : ""}${x} ${y} ${size} ${color} ${text}`, boxOf(this.#matrix, ...bounds), (context) => {
       context.save();
+      if (chineseFirst) context.font = CHINESE_FIRST_FONT;
       context.transform(size / EM, 0, 0, size / EM, x, y);
       context.fillStyle = css(color);
       context.fillText(text, 0, 0);
@@ -323,8 +326,8 @@ export class Painter {
     });
   }
 
-  textWidth(text, size) {
-    return (this.#width(text) * size) / EM;
+  textWidth(text, size, chineseFirst) {
+    return (this.#width(text, chineseFirst) * size) / EM;
   }
 
   /**
@@ -580,18 +583,22 @@ export class Painter {
     return this.#matrixText.text;
   }
 
-  #width(text) {
-    let width = this.#widths.get(text);
+  #width(text, chineseFirst) {
+    const key = `${chineseFirst ? "z" : "l"}${text}`;
+    let width = this.#widths.get(key);
     if (width === undefined) {
       if (this.#widths.size > MOST_WIDTHS) this.#widths.clear();
-      width = this.#context.measureText(text).width;
-      this.#widths.set(text, width);
+      const context = this.#context;
+      context.font = chineseFirst ? CHINESE_FIRST_FONT : DEFAULT_FONT;
+      width = context.measureText(text).width;
+      context.font = DEFAULT_FONT;
+      this.#widths.set(key, width);
     }
     return width;
   }
 
   #setDefaults(context = this.#context) {
-    context.font = `bold ${EM}px ${FONT_FAMILIES}`;
+    context.font = DEFAULT_FONT;
     context.textRendering = "geometricPrecision";
     context.lineJoin = "round";
   }
