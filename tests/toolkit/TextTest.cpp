@@ -58,6 +58,21 @@ TEST_F(TextTest, LinesBreakAtSpacesAndBetweenChineseButNotBeforePunctuation) {
   }
 }
 
+TEST_F(TextTest, AnEnglishLineDoesNotEndOnALoneLetterThatTheNextLineCanTake) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"abc a bcd", {"abc ", "a bcd"}},
+      {"abc I bcd", {"abc ", "I bcd"}},
+      {"abc a bcde", {"abc a ", "bcde"}},            // No room for it below.
+      {"a bcdef", {"a ", "bcdef"}},                  // Nothing else to leave on the line.
+      {"一二三 A 四五六", {"一二三 A ", "四五六"}},  // Chinese keeps its breaks.
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> lines;
+    for (const auto& line : layOut(text, {50, 100}).lines) lines.push_back(line.text);
+    EXPECT_EQ(lines, expected) << text;
+  }
+}
+
 TEST_F(TextTest, ChineseTextTakesItsQuotationMarksFromTheChineseFont) {
   const TextLayout chinese = layOut("点“重来”", {100, 100});
   EXPECT_EQ(chinese.lines[0].width, 50);

@@ -1,6 +1,7 @@
 #include "toolkit/objects/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/Utf8.h"
 #include "toolkit/Stage.h"
@@ -113,32 +114,52 @@ std::vector<Word> splitIntoWords(Canvas& canvas, const std::u32string& text,
   return words;
 }
 
-std::vector<TextLayout::Line> wrap(const std::vector<Word>& words, float maxWidth) {
-  std::vector<TextLayout::Line> lines;
+bool isLoneLetter(const Word& word) {
+  const std::string letter = word.text.substr(0, word.text.find_last_not_of(' ') + 1);
+  return letter.size() == 1 && std::isalpha(static_cast<unsigned char>(letter[0]));
+}
+
+/// In English, a line does not end on "a" or "I" when the next line has room for it.
+std::vector<TextLayout::Line> wrap(const std::vector<Word>& words, float maxWidth,
+                                   bool keepsLoneLetters) {
+  std::vector<std::size_t> lineStarts;
   bool lineIsOpen = false;
   float used = 0;
-  for (const Word& word : words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Word& word = words[i];
     if (!lineIsOpen || used + word.width - word.spaceWidth > maxWidth) {
-      lines.emplace_back();
-      used = 0;
+      const bool bringsLetterDown = lineIsOpen && !keepsLoneLetters && i - 1 > lineStarts.back() &&
+                                    isLoneLetter(words[i - 1]) &&
+                                    words[i - 1].width + word.width - word.spaceWidth <= maxWidth;
+      lineStarts.push_back(bringsLetterDown ? i - 1 : i);
+      used = bringsLetterDown ? words[i - 1].width : 0;
     }
     used += word.width;
-    lines.back().text += word.text;
-    lines.back().width = used - word.spaceWidth;
     lineIsOpen = !word.endsParagraph;
+  }
+
+  std::vector<TextLayout::Line> lines(lineStarts.size());
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::size_t end = line + 1 < lineStarts.size() ? lineStarts[line + 1] : words.size();
+    float width = 0;
+    for (std::size_t i = lineStarts[line]; i < end; ++i) {
+      lines[line].text += words[i].text;
+      width += words[i].width;
+    }
+    lines[line].width = width - words[end - 1].spaceWidth;
   }
   return lines;
 }
 
 /// The same number of lines, as even as they can be, so that no word is left alone on the last.
 std::vector<TextLayout::Line> wrapEvenly(const std::vector<Word>& words, float maxWidth,
-                                         std::size_t lineCount) {
+                                         std::size_t lineCount, bool keepsLoneLetters) {
   float tooNarrow = 0;
   while (maxWidth - tooNarrow > 4) {
     const float width = (tooNarrow + maxWidth) / 2;
-    (wrap(words, width).size() > lineCount ? tooNarrow : maxWidth) = width;
+    (wrap(words, width, keepsLoneLetters).size() > lineCount ? tooNarrow : maxWidth) = width;
   }
-  return wrap(words, maxWidth);
+  return wrap(words, maxWidth, keepsLoneLetters);
 }
 
 float heightInEms(std::size_t lineCount) {
@@ -157,7 +178,7 @@ TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle&
     words = splitIntoWords(canvas, characters, font, chinese, breaksBetween);
     for (share = 1;; share *= kShrinkStep) {
       const float maxWidth = box.x / share;
-      lines = wrap(words, maxWidth);
+      lines = wrap(words, maxWidth, chinese);
       const bool inside = heightInEms(lines.size()) * style.size * share <= box.y &&
                           std::all_of(lines.begin(), lines.end(), [maxWidth](const Line& line) {
                             return line.width <= maxWidth;
@@ -168,7 +189,7 @@ TextLayout::TextLayout(Canvas& canvas, const std::string& text, const TextStyle&
   fits = fit(endsPhrase, kSmallestShareForPhrases) || fit(mayBreakBetween, kSmallestShare);
 
   const bool centred = style.alignment.x == 0.5f;
-  if (centred && lines.size() > 1) lines = wrapEvenly(words, box.x / share, lines.size());
+  if (centred && lines.size() > 1) lines = wrapEvenly(words, box.x / share, lines.size(), chinese);
 
   font.size *= share;
   const float top = (box.y - heightInEms(lines.size()) * font.size) * style.alignment.y;
