@@ -73,6 +73,12 @@ TEST_F(TextTest, AnEnglishLineDoesNotEndOnALoneLetterThatTheNextLineCanTake) {
   }
 }
 
+TEST_F(TextTest, ChineseBreaksAfterAQuotationRatherThanInsideAWord) {
+  std::vector<std::string> lines;
+  for (const auto& line : layOut("一二“三四”五六七", {70, 100}).lines) lines.push_back(line.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"一二“三四”", "五六七"}));
+}
+
 TEST_F(TextTest, ChineseTextTakesItsQuotationMarksFromTheChineseFont) {
   const TextLayout chinese = layOut("点“重来”", {100, 100});
   EXPECT_EQ(chinese.lines[0].width, 50);

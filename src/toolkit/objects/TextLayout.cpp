@@ -75,9 +75,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   return before == U' ' || isWide(before) || isWide(after);
 }
 
-/// Chinese has no spaces, so only its punctuation shows for sure where no word is cut in two.
+/// Chinese has no spaces, so only its punctuation shows for sure where no word is cut in two. A
+/// closing quotation mark ends a word too, but the character before an opening one often belongs
+/// with what is quoted.
 bool endsPhrase(char32_t before, char32_t after) {
-  constexpr std::u32string_view kPauses = U" ，。、！？：；";
+  constexpr std::u32string_view kPauses = U" ，。、！？：；”’";
   return kPauses.find(before) != kPauses.npos && mayBreakBetween(before, after);
 }
 
