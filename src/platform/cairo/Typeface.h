@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// The game's one typeface: Quicksand Bold, and WenQuanYi Micro Hei for what that lacks.
+/// The game's one typeface: Quicksand Bold, and WenQuanYi Micro Hei for what that lacks, or the
+/// other way round where a Chinese text wants the Chinese font's punctuation.
 class Typeface {
  public:
   /// Throws engine::DataError if a font is missing or malformed.
