@@ -1,7 +1,28 @@
+#include <map>
+
+#include "platform/headless/BlindCanvas.h"
 #include "tests/toolkit/Bench.h"
 
 namespace toolkit {
 namespace {
+
+/// Notes the corners of what is drawn, back to front.
+struct DrawingOrder : headless::BlindCanvas {
+  void transform(const engine::Matrix& matrix) override {
+    corners.push_back({matrix.tx, matrix.ty});
+  }
+  /// Of the objects whose corners these are, in the order drawn.
+  std::vector<std::string> of(const std::map<std::string, Vec2>& named) const {
+    std::vector<std::string> order;
+    for (const Vec2 corner : corners) {
+      for (const auto& [name, at] : named) {
+        if (at == corner) order.push_back(name);
+      }
+    }
+    return order;
+  }
+  std::vector<Vec2> corners;
+};
 
 struct TouchTest : OnBench {
   TouchTest() {
@@ -61,6 +82,27 @@ TEST_F(TouchTest, TheFingerFindsWhatLiesBeneathOnlyThroughANonOpaquePiece) {
   slot->onDragStart.add([&] { slot->setOpaque(false); });
   stroke({{100, 100}, {500, 100}, {110, 100}, {120, 100}, {500, 100}, {100, 200}, {100, 100}});
   EXPECT_THAT(takeNotes(), ElementsAre("roll over", "roll over", "piece"));
+}
+
+TEST_F(TouchTest, WhatAFingerCarriesIsDrawnOnTopAndLiesThereOnceLetGo) {
+  piece->setDraggable(true);
+  const auto drawn = [this](Vec2 slotCorner = {450, 50}) {
+    DrawingOrder canvas;
+    stage.draw(canvas);
+    return canvas.of({{"piece", {430, 50}}, {"slot", slotCorner}, {"badge", {400, 0}}});
+  };
+  touches.down(0, {100, 100});
+  touches.move(0, {480, 100});
+  EXPECT_THAT(drawn(), ElementsAre("slot", "badge", "piece"));
+  EXPECT_EQ(nameAt({480, 100}), "slot") << "held, it is touched where it lay";
+  touches.up(0);
+  EXPECT_THAT(drawn(), ElementsAre("slot", "piece", "badge"));
+  EXPECT_EQ(nameAt({480, 100}), "piece");
+  EXPECT_EQ(table->childIndex(*piece), 1);
+
+  table->m_slot->setDraggable(true);
+  stroke({{540, 100}, {560, 100}});
+  EXPECT_THAT(drawn({470, 50}), ElementsAre("piece", "slot", "badge")) << "the latest lies on top";
 }
 
 TEST_F(TouchTest, ADragEndsAfterItsParentHasGoneUntouchable) {

@@ -8,7 +8,8 @@ from .source import PackageError, Source, check_keys, choose, inside, item_url
 COMPONENT_KINDS = ("component", "button", "progress")
 KINDS = ("graph", "image", "text", "input", "group", "clip", "list", *COMPONENT_KINDS)
 
-FLAGS = {"visible", "touchable", "gives", "ellipse", "numeric", "opaque", "clips", "scrolls", "solid"}
+FLAGS = {"visible", "touchable", "gives", "staysOnTop", "ellipse", "numeric", "opaque", "clips",
+         "scrolls", "solid"}
 NUMBERS = {"rotation", "alpha", "strokeWidth", "radius", "lip", "fps", "maxLength", "columns",
            "padding", "value"}
 PAIRS = {"pivot", "scale", "gap"}
@@ -16,7 +17,7 @@ COLORS = {"fill", "stroke", "color", "shadow"}
 
 COMMON_KEYS = {"like", "kind", "at", "size", "box", "pivot", "scale", "rotation", "alpha", "visible",
                "touchable", "fill", "stroke", "strokeWidth", "radius", "lip", "ellipse", "points",
-               "with", "gives", "pages", "byPage"}
+               "with", "gives", "staysOnTop", "pages", "byPage"}
 TEXT_KEYS = {"text", "font", "color", "shadow", "align", "valign"}
 COMPONENT_KEYS = {"item", "opaque", "clips", "scrolls", "solid", "value", "page", "set"}
 KEYS_BY_KIND = {

@@ -18,6 +18,7 @@ void Drag::move(Event event) {
     if ((event.point - fingerStart_).reach() < kTouchSlop) return;
     started_ = true;
     objectStart_ = object_->position();
+    object_->lift(true);
     object_->onDragStart.fire(event);
     if (!mayMove()) return;
   }
@@ -42,6 +43,8 @@ void Drag::end(Event event) {
   if (!std::exchange(started_, false)) return;
   event.sender = object_.get();
   object_->onDragEnd.fire(event);
+  // Only now, so that the drop finds what lay over the piece as it was carried.
+  object_->lift(false);
 }
 
 }  // namespace toolkit

@@ -124,6 +124,7 @@ void Component::addChildAt(Ref<Object> child, int index) {
   if (child->isChild_) static_cast<Component*>(child->parent_)->removeChild(*child);
   child->parent_ = this;
   child->isChild_ = true;
+  child->liftedAt_ = 0;  // A lift ranks it among the siblings that it had.
   if (child->fillsParent_) child->fillParent();
   children_.insert(children_.begin() + std::clamp(index, 0, childCount()), std::move(child));
   sortChildren();
@@ -133,6 +134,7 @@ void Component::removeChild(Object& child) {
   child.parent_ = nullptr;
   child.isChild_ = false;
   children_.erase(children_.begin() + childIndex(child));
+  stacksAreStale_ = true;
   onChildrenChanged();
   invalidate();
 }
@@ -144,6 +146,7 @@ void Component::sortChildren() {
   if (!std::is_sorted(children_.begin(), children_.end(), drawnBefore)) {
     std::stable_sort(children_.begin(), children_.end(), drawnBefore);
   }
+  stacksAreStale_ = true;
   onChildrenChanged();
   invalidate();
 }
@@ -202,6 +205,8 @@ void Component::releaseParts() {
     child->isChild_ = false;
   }
   children_.clear();
+  drawnStack_.clear();
+  touchedStack_.clear();
   for (const auto& controller : controllers_) controller->owner_ = nullptr;
   for (const auto& transition : transitions_) transition->detach();
 }
@@ -222,13 +227,64 @@ int Component::firstDrawnChild() const {
   return 0;
 }
 
+void Component::restack() {
+  stacksAreStale_ = true;
+  invalidate();
+}
+
+const std::vector<Ref<Object>>& Component::stack(bool drawing) const {
+  const bool anyLifted = std::any_of(children_.begin(), children_.end(), [](const auto& child) {
+    return child->liftedAt_ || child->held_;
+  });
+  if (!anyLifted) return children_;
+  if (stacksAreStale_) {
+    stackInto(drawnStack_, true);
+    stackInto(touchedStack_, false);
+    stacksAreStale_ = false;
+  }
+  return drawing ? drawnStack_ : touchedStack_;
+}
+
+void Component::stackInto(std::vector<Ref<Object>>& stack, bool drawing) const {
+  const auto isLifted = [drawing](const Object& child) {
+    return child.liftedAt_ || (drawing && child.held_);
+  };
+  stack.clear();
+  std::vector<Ref<Object>> lifted;
+  for (const auto& child : children_) (isLifted(*child) ? lifted : stack).push_back(child);
+  // The one in hand goes last; the others by when they came to rest.
+  std::stable_sort(lifted.begin(), lifted.end(), [drawing](const auto& a, const auto& b) {
+    const bool aInHand = drawing && a->held_;
+    const bool bInHand = drawing && b->held_;
+    return aInHand != bInHand ? bInHand : a->liftedAt_ < b->liftedAt_;
+  });
+  for (const auto& piece : lifted) {
+    const bool inHand = drawing && piece->held_;
+    const int index = childIndex(*piece);
+    const auto above = std::find_if(stack.begin(), stack.end(), [&](const Ref<Object>& other) {
+      if (isLifted(*other)) return false;
+      if (other->sortingOrder_ != piece->sortingOrder_) {
+        return other->sortingOrder_ > piece->sortingOrder_;
+      }
+      return !inHand && other->staysOnTop_ && childIndex(*other) > index;
+    });
+    stack.insert(above, piece);
+  }
+}
+
+bool Component::isCovered(const Object& child, int firstDrawn) const {
+  return firstDrawn > 0 && childIndex(child) < firstDrawn;
+}
+
 void Component::drawChildren(Canvas& canvas) {
   if (clips_) canvas.clip(box());
   const float top = scrollPane_ ? scrollPane_->offset() : 0;
   if (top != 0) canvas.transform({.ty = -top});
 
-  for (int index = firstDrawnChild(); index < childCount(); ++index) {
-    Object& child = *children_[index];
+  const int first = firstDrawnChild();
+  for (const auto& entry : stack(true)) {
+    Object& child = *entry;
+    if (isCovered(child, first)) continue;
     if (scrollPane_) {
       const Rect place = child.toParent().apply(child.box());
       if (place.bottom() < top - kCullMargin || place.y > top + size().y + kCullMargin) continue;
@@ -243,8 +299,10 @@ Ref<Object> Component::hitContent(Vec2 ownPoint) {
 
   const Vec2 contentPoint = ownPoint + Vec2{0, scrollPane_ ? scrollPane_->offset() : 0};
   const int first = firstDrawnChild();
-  for (int index = childCount() - 1; index >= first; --index) {
-    if (Ref<Object> hit = children_[index]->hitTest(contentPoint)) return hit;
+  const auto& stacked = stack(false);
+  for (auto child = stacked.rbegin(); child != stacked.rend(); ++child) {
+    if (isCovered(**child, first)) continue;
+    if (Ref<Object> hit = (*child)->hitTest(contentPoint)) return hit;
   }
   return opaque_ && inside ? this : nullptr;
 }

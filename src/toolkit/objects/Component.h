@@ -82,6 +82,13 @@ class Component : public Object, public UIInterface {
   void showPage(const Controller& changed, Object& object);
   void removeChild(Object& child);
   void sortChildren();
+  /// The children have moved in the order in which they are drawn or touched.
+  void restack();
+  /// Back to front, as drawn or touched: `children_`, with what a finger has carried moved up.
+  const std::vector<Ref<Object>>& stack(bool drawing) const;
+  void stackInto(std::vector<Ref<Object>>& stack, bool drawing) const;
+  /// Whether a solid cover, drawn later, hides this child.
+  bool isCovered(const Object& child, int firstDrawn) const;
   void releaseParts();
   /// The index of the topmost child that hides all beneath it, or 0.
   int firstDrawnChild() const;
@@ -90,6 +97,9 @@ class Component : public Object, public UIInterface {
   std::vector<Ref<Object>> children_;
   std::vector<Ref<Controller>> controllers_;
   std::vector<Ref<Transition>> transitions_;
+  mutable std::vector<Ref<Object>> drawnStack_;
+  mutable std::vector<Ref<Object>> touchedStack_;
+  mutable bool stacksAreStale_ = true;
   ScrollPane* scrollPane_ = nullptr;
   bool opaque_ = true;
   bool clips_ = false;

@@ -33,6 +33,7 @@ void Object::configure(const ObjectDef& definition) {
   fillsParent_ = definition.fillsParent;
   visible_ = definition.visible;
   touchable_ = definition.touchable;
+  staysOnTop_ = definition.staysOnTop;
   gives_ = definition.gives;
   for (const ObjectDef& decoration : definition.decorations) {
     decorations_.push_back(stage().packages.build(decoration));
@@ -138,6 +139,13 @@ void Object::invalidate() const {
 void Object::setSortingOrder(int order) {
   sortingOrder_ = order;
   if (isChild_) asComponent(parent_).sortChildren();
+}
+
+void Object::lift(bool held) {
+  static std::uint64_t lifts = 0;
+  if (!held) liftedAt_ = ++lifts;
+  held_ = held;
+  if (isChild_) asComponent(parent_).restack();
 }
 
 void Object::setLook(const Look& look) {

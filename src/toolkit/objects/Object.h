@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ class Object : public Counted {
   bool isShown() const;
   /// Among its siblings, a higher order is drawn later.
   void setSortingOrder(int order);
+  /// What a finger carries comes above its siblings of the same order: drawn above them all while
+  /// `held`, and then drawn and touched beneath only those after it that stay on top. While held,
+  /// it is still touched where it lay, so that a drop finds what was there. Its index stays.
+  void lift(bool held);
   virtual void setLook(const Look& look);
 
   bool touchable() const { return touchable_; }
@@ -145,6 +150,9 @@ class Object : public Counted {
   std::optional<Rect> dragBounds_;
   const ObjectDef* definition_ = nullptr;
   int sortingOrder_ = 0;
+  std::uint64_t liftedAt_ = 0;  ///< When it last came to rest after a lift; 0 if never.
+  bool held_ = false;
+  bool staysOnTop_ = false;
   bool isChild_ = false;  ///< Held by a component, as opposed to decorating its parent.
   bool fillsParent_ = false;
   bool visible_ = true;

@@ -71,6 +71,7 @@ struct ObjectDef {
   bool visible = true;
   bool touchable = true;
   bool gives = false;
+  bool staysOnTop = false;
   Shape shape;
   std::vector<ObjectDef> decorations;
   std::map<std::string, std::vector<int>> shownOnPages;

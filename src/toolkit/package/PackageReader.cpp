@@ -134,6 +134,7 @@ void read(const JsonReader& json, ObjectDef& object) {
   readMember(json, "visible", object.visible);
   readMember(json, "touchable", object.touchable);
   readMember(json, "gives", object.gives);
+  readMember(json, "staysOnTop", object.staysOnTop);
   readMember(json, "with", object.decorations);
   readMember(json, "pages", object.shownOnPages);
   readMember(json, "byPage", object.lookByPage);
