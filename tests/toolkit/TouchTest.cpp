@@ -49,6 +49,13 @@ TEST_F(TouchTest, TheTargetIsTheTopmostThingThatTakesTouches) {
   EXPECT_EQ(nameAt({100, 100}), "Table");
 }
 
+TEST_F(TouchTest, AScrollingViewShowsItsContentOnlyThroughItsWindow) {
+  EXPECT_EQ(nameAt({800, 320}), "pane");
+  EXPECT_EQ(nameAt({800, 270}), "window") << "above the window, only the frame around it";
+  table->m_window->scrollPane()->setOffset(150);
+  EXPECT_EQ(nameAt({800, 440}), "window");
+}
+
 TEST_F(TouchTest, AClickBubblesAndReachesFiftyPixelsOnEachAxis) {
   table->onClick.add(note("bubbled"));
   stroke({{100, 100}, {150, 150}});

@@ -19,7 +19,7 @@ COMMON_KEYS = {"like", "kind", "at", "size", "box", "pivot", "scale", "rotation"
                "touchable", "fill", "stroke", "strokeWidth", "radius", "lip", "ellipse", "points",
                "with", "gives", "staysOnTop", "pages", "byPage"}
 TEXT_KEYS = {"text", "font", "color", "shadow", "align", "valign"}
-COMPONENT_KEYS = {"item", "opaque", "clips", "scrolls", "solid", "value", "page", "set"}
+COMPONENT_KEYS = {"item", "opaque", "clips", "scrolls", "view", "solid", "value", "page", "set"}
 KEYS_BY_KIND = {
     "image": {"picture"},
     "text": TEXT_KEYS,
@@ -262,6 +262,10 @@ class Expander:
                 return {key: {name: list(map(self.look, looks)) for name, looks in given.items()}}
             case "set":
                 return {key: {path: self.look(look) for path, look in given.items()}}
+            case "view":
+                if not (isinstance(given, list) and len(given) == 4):
+                    raise PackageError("a view is [x, y, width, height]")
+                return {key: [number + 0 for number in given]}
             case "cell":
                 return {key: self.item(owner.package, given).source.url}
         return {}

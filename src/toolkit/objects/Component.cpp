@@ -33,7 +33,8 @@ Component::~Component() {
 void Component::configure(const ObjectDef& definition) {
   Object::configure(definition);
   opaque_ = definition.opaque;
-  clips_ = definition.clips || definition.scrolls;
+  view_ = definition.view;
+  clips_ = definition.clips || definition.scrolls || view_;
   if (definition.scrolls) scrollPane_ = &addGesture<ScrollPane>();
 }
 
@@ -277,7 +278,7 @@ bool Component::isCovered(const Object& child, int firstDrawn) const {
 }
 
 void Component::drawChildren(Canvas& canvas) {
-  if (clips_) canvas.clip(box());
+  if (clips_) canvas.clip(view_.value_or(box()));
   const float top = scrollPane_ ? scrollPane_->offset() : 0;
   if (top != 0) canvas.transform({.ty = -top});
 
@@ -297,12 +298,14 @@ Ref<Object> Component::hitContent(Vec2 ownPoint) {
   const bool inside = box().contains(ownPoint);
   if (clips_ && !inside) return nullptr;
 
-  const Vec2 contentPoint = ownPoint + Vec2{0, scrollPane_ ? scrollPane_->offset() : 0};
-  const int first = firstDrawnChild();
-  const auto& stacked = stack(false);
-  for (auto child = stacked.rbegin(); child != stacked.rend(); ++child) {
-    if (isCovered(**child, first)) continue;
-    if (Ref<Object> hit = (*child)->hitTest(contentPoint)) return hit;
+  if (!view_ || view_->contains(ownPoint)) {
+    const Vec2 contentPoint = ownPoint + Vec2{0, scrollPane_ ? scrollPane_->offset() : 0};
+    const int first = firstDrawnChild();
+    const auto& stacked = stack(false);
+    for (auto child = stacked.rbegin(); child != stacked.rend(); ++child) {
+      if (isCovered(**child, first)) continue;
+      if (Ref<Object> hit = (*child)->hitTest(contentPoint)) return hit;
+    }
   }
   return opaque_ && inside ? this : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "toolkit/input/ScrollPane.h"
@@ -101,6 +102,7 @@ class Component : public Object, public UIInterface {
   mutable std::vector<Ref<Object>> touchedStack_;
   mutable bool stacksAreStale_ = true;
   ScrollPane* scrollPane_ = nullptr;
+  std::optional<Rect> view_;
   bool opaque_ = true;
   bool clips_ = false;
 };

@@ -90,6 +90,8 @@ struct ObjectDef {
   bool opaque = true;
   bool clips = false;
   bool scrolls = false;
+  /// The part of its box through which its children are seen and touched; all of it if unset.
+  std::optional<Rect> view;
   bool solid = false;
   float value = 0;
   PageChoice startPages;

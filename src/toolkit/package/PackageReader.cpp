@@ -57,6 +57,12 @@ void read(const JsonReader& json, Vec2& value) {
   value = {pair[0].number(), pair[1].number()};
 }
 
+void read(const JsonReader& json, Rect& value) {
+  const std::vector<JsonReader> box = json.elements();
+  if (box.size() != 4) json.fail("expected x, y, width and height");
+  value = {box[0].number(), box[1].number(), box[2].number(), box[3].number()};
+}
+
 void read(const JsonReader& json, Color& color) {
   const std::string text = json.text();
   const char* const end = text.data() + text.size();
@@ -109,6 +115,7 @@ void readComponent(const JsonReader& json, ObjectDef& object) {
   readMember(json, "opaque", object.opaque);
   readMember(json, "clips", object.clips);
   readMember(json, "scrolls", object.scrolls);
+  readMember(json, "view", object.view);
   readMember(json, "solid", object.solid);
   readMember(json, "value", object.value);
   readMember(json, "page", object.startPages);
