@@ -13,7 +13,11 @@ class UI_Level70 : public generated::Level70 {
     dragFreely({word()});
     word()->onDragEnd.set([this] {
       const bool inGap = word()->x() < 250 && word()->y() > 150 && word()->y() < 300;
-      if (inGap) can = true;
+      if (inGap) {
+        can = true;
+        // A drop near enough counts, so the word settles where it reads as part of the sentence.
+        word()->tweenMove(kInGap, 0.15);
+      }
       // The word fills the blank, whose ends would otherwise peek out below its corners.
       gap()->setVisible(!inGap);
     });
@@ -29,6 +33,7 @@ class UI_Level70 : public generated::Level70 {
   Ref<Object> word() const { return m_n4; }
   Ref<Object> gap() const { return m_n0->find("gap"); }
 
+  static constexpr Vec2 kInGap{150, 250};
   bool can = false;  ///< The word has lain in the gap.
 };
 
