@@ -15,6 +15,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { presentationsOf, Trace } from "./trace.mjs";
 
 const SITE = new URL("../../build/web/site/", import.meta.url);
 const VIEWPORT = { width: 390, height: 844 };
@@ -197,10 +198,10 @@ class Phone {
     await action();
     // When the page saw the finger lift: a round trip to ask it the time can take longer than the
     // animation on a slow processor.
-    const start = await this.evaluate(() => window.measure.releases.at(-1));
+    const since = await this.evaluate(() => window.measure.releases.at(-1));
     const end = await this.untilAtRest();
-    const frames = await this.evaluate(([from, to]) => window.framesBetween(from, to), [start, end]);
-    return figuresOf(frames, start);
+    const frames = await this.evaluate(([from, to]) => window.framesBetween(from, to), [since, end]);
+    return { ...frames, since };
   }
 
   async memory() {
@@ -236,7 +237,7 @@ const mainScreenIsUp = () => window.measure?.log.some(({ line }) => line === "ho
 /** The start page's frames, from when the main screen was built. */
 const framesOfTheStartPage = () => {
   const built = window.measure.log.find(({ line }) => line === "host: request_android_loadAD").time;
-  return { frames: window.framesBetween(built), built };
+  return { ...window.framesBetween(built), since: built };
 };
 
 // Figures
@@ -246,12 +247,22 @@ function intervals(times) {
 }
 
 /**
- * The wait for an animation's first frame, from `since`, and the intervals between its frames: as
- * their painting ended, and as the display frames that they were begun in, which the display shows
- * them in unless painting one overran its frame.
+ * The wait for an animation's first frame, from `since`, and the intervals between its frames,
+ * counted three ways: by when their painting ended; by the display frames that they were begun in
+ * (their rAF time), which the display shows them in unless painting one overran its frame; and by
+ * when the trace saw them presented, which is what the player sees.
  */
-function figuresOf({ ends, begun }, since) {
-  return { latency: ends.length > 0 ? ends[0] - since : NaN, intervals: intervals(ends), displayIntervals: intervals(begun) };
+function figuresOf({ ends, begun, since }, presented) {
+  const shown = presentationsOf(ends, presented);
+  const wait = (times) => (times.length > 0 ? times[0] - since : NaN);
+  return {
+    latency: wait(ends),
+    beganAfter: wait(begun),
+    shownAfter: wait(shown),
+    intervals: intervals(ends),
+    displayIntervals: intervals(begun),
+    presentedIntervals: intervals(shown),
+  };
 }
 
 function percentile(values, share) {
@@ -268,6 +279,7 @@ const median = (values) => percentile(values, 0.5);
 async function firstVisit(browser, origin) {
   const phone = await Phone.open(browser, { cpu: SLOW_CPU, network: MOBILE_DATA });
   try {
+    const trace = await Trace.start(phone.devtools);
     await phone.page.goto(`${origin}/?measure`, { waitUntil: "commit" });
     await phone.until(() => window.measure?.firstPicture !== null && window.measure !== undefined, undefined, 120);
     const firstPicture = await phone.evaluate(() => window.measure.firstPicture);
@@ -277,8 +289,7 @@ async function firstVisit(browser, origin) {
     }, firstPicture);
     await phone.until(mainScreenIsUp, undefined, 120);
     const rest = await phone.untilAtRest();
-    const { frames: entranceFrames, built } = await phone.evaluate(framesOfTheStartPage);
-    const entrance = figuresOf(entranceFrames, built);
+    const entrance = figuresOf(await phone.evaluate(framesOfTheStartPage), await trace.stop(phone.page));
     const longest = await phone.evaluate(
       (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
       rest,
@@ -337,28 +348,31 @@ async function tapPlayUntilItAnswers(phone) {
 async function animations(browser, origin, cpu) {
   const phone = await Phone.open(browser, { cpu });
   try {
+    const trace = await Trace.start(phone.devtools);
     await phone.page.goto(`${origin}/?measure`);
     await phone.until(mainScreenIsUp);
     const rest = await phone.untilAtRest();
     const figures = {};
+    const frames = {};
     // Long tasks are those of 50 ms or more; none is reported as 0.
     figures.longestTask = await phone.evaluate(
       (until) => Math.max(0, ...window.longTasks.filter((task) => task.startTime <= until).map((task) => task.duration)),
       rest,
     );
-    const { frames: entranceFrames, built } = await phone.evaluate(framesOfTheStartPage);
-    figures["start page entrance"] = figuresOf(entranceFrames, built);
-    figures["start to levels"] = await phone.animation(() => phone.tap(PLAY));
-    figures["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
+    frames["start page entrance"] = await phone.evaluate(framesOfTheStartPage);
+    frames["start to levels"] = await phone.animation(() => phone.tap(PLAY));
+    frames["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
     await phone.animation(() => phone.fling([360, 500], [360, 1100]));
-    figures["levels to level 1"] = await phone.animation(() => phone.tap(FIRST_CELL));
-    figures["win panel"] = await phone.animation(async () => {
+    frames["levels to level 1"] = await phone.animation(() => phone.tap(FIRST_CELL));
+    frames["win panel"] = await phone.animation(async () => {
       await phone.touch("touchStart", [[250, 950]]);
       for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y]]).then(() => sleep(30));
       await sleep(250);
       await phone.touch("touchEnd", []);
       await phone.tap([282, 892]);
     });
+    const presented = await trace.stop(phone.page);
+    for (const [name, raw] of Object.entries(frames)) figures[name] = figuresOf(raw, presented);
     return figures;
   } finally {
     await phone.close();
@@ -432,19 +446,43 @@ async function memory(browser, origin) {
 const ms = (value) => `${Math.round(value)} ms`;
 const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
 
-function frameFigures(runs) {
-  const names = Object.keys(runs[0]).filter((name) => name !== "longestTask");
-  return names.map((name) => {
-    const perRun = runs.map((figures) => figures[name]);
-    const cell = (pick, which = "intervals") => perRun.map((figures) => ms(pick(figures[which]))).join(", ");
-    const p95 = (values) => percentile(values, 0.95);
-    const frames = perRun.map(({ intervals: values }) => values.length + 1).join(", ");
-    const latency = perRun.map(({ latency: wait }) => ms(wait)).join(", ");
-    return [
-      `  ${name.padEnd(22)} median ${cell(median)} · 95th ${cell(p95)} · frames ${frames} · first after ${latency}`,
-      `  ${"  by display frame".padEnd(22)} median ${cell(median, "displayIntervals")} · 95th ${cell(p95, "displayIntervals")}`,
-    ].join("\n");
-  });
+const p95 = (values) => percentile(values, 0.95);
+const whole = (value) => (Number.isNaN(value) ? "-" : String(Math.round(value)));
+
+/** Each run's value and, when there are several, their median in brackets. */
+function acrossRuns(values, format = whole) {
+  const listed = values.map(format).join(", ");
+  return values.length > 1 ? `${listed} (${format(median(values.filter((value) => !Number.isNaN(value))))})` : listed;
+}
+
+/** The ways of counting a frame, and where figuresOf keeps each one's intervals and first wait. */
+const COUNTS = [
+  ["paint end", "intervals", "latency"],
+  ["frame start", "displayIntervals", "beganAfter"],
+  ["presented", "presentedIntervals", "shownAfter"],
+];
+
+/** A table of animations, each counted three ways, in ms: `runs` holds each run's figures by name. */
+function frameFigures(runs, names = Object.keys(runs[0]).filter((name) => name !== "longestTask")) {
+  const columns = (...cells) => `  ${cells[0].padEnd(24)}${cells[1].padEnd(13)}${cells.slice(2).map((cell) => cell.padEnd(22)).join("")}`.trimEnd();
+  const lines = [columns("in ms", "counted by", "median", "95th", "first after", "frames")];
+  for (const name of names) {
+    const perRun = runs.map((figures) => figures[name]).filter(Boolean);
+    COUNTS.forEach(([count, which, wait], index) => {
+      const values = perRun.map((figures) => figures[which]);
+      lines.push(
+        columns(
+          index === 0 ? name : "",
+          count,
+          acrossRuns(values.map(median)),
+          acrossRuns(values.map(p95)),
+          acrossRuns(perRun.map((figures) => figures[wait])),
+          acrossRuns(values.map((intervals) => intervals.length + 1), String),
+        ),
+      );
+    });
+  }
+  return lines;
 }
 
 function printRuns({ runs, visits, answers, offline, frames }) {
