@@ -2,7 +2,7 @@
 # Builds the site in build/web/site, and then:
 #   web.sh serve [PORT]   serves it on localhost
 #   web.sh test           plays it in Chromium and Firefox
-#   web.sh bench [--runs N] [--skip-memory]
+#   web.sh bench [--runs N] [--only PART,...] [--skip-memory]
 #                         measures it in Chromium dressed as a mid-range phone on mobile data
 set -euo pipefail
 # shellcheck source=tools/setup.sh

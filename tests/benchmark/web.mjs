@@ -1,7 +1,25 @@
 // How the site fares on a mid-range phone on mobile data: Chromium at 390x844 and 3x, its processor
 // slowed 4x, its network at 1.6 Mbit/s with 150 ms round trips, the site served gzipped on loopback.
 //
-//   node tests/benchmark/web.mjs [--runs N] [--skip-memory] [--frames-only]   (--runs 0: the memory only)
+//   node tests/benchmark/web.mjs [--runs N] [--only PART,...] [--skip-memory] [--frames-only]
+//
+// --runs 0 measures the memory only; --frames-only is --only frames. The parts, and what they give:
+//   visit    a first visit on mobile data at 4x: the bytes before the first picture, when the first
+//            picture comes and Play first answers a tap, the longest task, the start page's entrance
+//   offline  with no network after one visit: a reload of that tab, and a new tab after a first
+//            visit on mobile data; when the first picture comes and when Play answers, both at 4x
+//   stall    a new tab at 4x on a network that takes requests and never answers, given 20 s
+//   frames   the start page's entrance, the slides and the grid coasting, at full speed and at 4x
+//   taps     (or dialogs) each screen change, dialog and panel opened by a tap, at full speed and 4x
+//   density  the canvas's device pixels to the CSS pixel on a 3x phone once the screen is still
+//   text     how sharp the game's text is at 3x, beside the same word set in HTML in the same font
+//   memory   after a hundred openings of levels and a hundred more
+// Frames are counted three ways: by when their painting ended; by frame start, the display frame
+// each was begun in (its rAF time), which shows a frame that overran as late; and by when a trace
+// saw them presented, which is what the player sees. "median" and "95th" are of the intervals
+// between an animation's frames; "first after" is the wait from the finger lifting, or from the
+// main screen's building for the entrance, to the first frame. Times are in ms unless marked, each
+// run's figure in turn and their median in brackets.
 //
 // It prints figures; it checks nothing.
 
@@ -47,6 +65,17 @@ const FIRST_CELL = [110, 330];
 const SKIP = [580, 1200];
 const YES = [360, 768];
 const NEXT = [360, 944];
+const DAILY_GIFTS = [144, 1100];
+const SHOP = [360, 1100];
+/** The shop's button for a reward video, which shows the loading pop-up for a second. */
+const WATCH_VIDEO = [360, 886];
+const BACK = [66, 56];
+const TIP = [592, 56];
+const REPLAY = [140, 1200];
+/** The level grid's second cell, locked until level 1 is passed. */
+const LOCKED_CELL = [277, 332];
+/** A dialog's close button: each card is centred, and the button sits at the same place on it. */
+const closeOf = (cardHeight) => [634, (ROOT.height - cardHeight) / 2 + 76];
 
 // Serving
 
@@ -55,6 +84,8 @@ export function serveSite() {
   const site = {};
   const server = createServer(async (request, response) => {
     if (site.isDown) return request.socket.destroy();
+    // A weak signal: the connection is taken, and the answer never comes.
+    if (site.isStalled) return site.held.add(request.socket);
     const path = new URL(request.url, "http://host").pathname.replace(/\/$/, "/index.html");
     const body = await readFile(new URL(`.${path}`, SITE)).catch(() => null);
     if (!body) return response.writeHead(404).end();
@@ -72,7 +103,7 @@ export function serveSite() {
   });
   return new Promise((listening) =>
     server.listen(0, "127.0.0.1", () =>
-      listening(Object.assign(site, { server, origin: `http://127.0.0.1:${server.address().port}`, isDown: false })),
+      listening(Object.assign(site, { server, origin: `http://127.0.0.1:${server.address().port}`, isDown: false, isStalled: false, held: new Set() })),
     ),
   );
 }
@@ -89,8 +120,7 @@ class Phone {
       hasTouch: true,
       locale: "en-GB",
     });
-    phone.page = await phone.context.newPage();
-    await phone.page.addInitScript(() => {
+    await phone.context.addInitScript(() => {
       // The frames painted between `from` and `to`, by when their painting ended (`ends`) and by
       // the display frames that they were begun in (`begun`).
       window.framesBetween = (from, to = Infinity) => {
@@ -103,12 +133,23 @@ class Phone {
         for (const { startTime, duration } of list.getEntries()) window.longTasks.push({ startTime, duration });
       }).observe({ type: "longtask", buffered: true });
     });
-    phone.log = [];
-    phone.page.on("console", (message) => phone.log.push(message.text()));
-    phone.devtools = await phone.context.newCDPSession(phone.page);
-    await phone.devtools.send("Network.enable");
-    await phone.setConditions({ cpu, network });
+    await phone.#openTab({ cpu, network });
     return phone;
+  }
+
+  /** Closes this tab and opens another in the same browser profile, which keeps the installed site. */
+  async newTab(conditions) {
+    await this.page.close();
+    await this.#openTab(conditions);
+  }
+
+  async #openTab(conditions) {
+    this.page = await this.context.newPage();
+    this.log = [];
+    this.page.on("console", (message) => this.log.push(message.text()));
+    this.devtools = await this.context.newCDPSession(this.page);
+    await this.devtools.send("Network.enable");
+    await this.setConditions(conditions);
   }
 
   async setConditions({ cpu = 1, network = null }) {
@@ -336,12 +377,100 @@ async function offlineVisit(browser, site) {
  * Taps as often as the page takes taps. Whether Play has answered is heard from the console, since
  * asking the page would wait for it, and leave fewer taps to find the moment.
  */
-async function tapPlayUntilItAnswers(phone) {
-  for (let tries = 0; tries < 400 && !phone.log.includes("effect clickbtn"); tries++) {
+async function tapPlayUntilItAnswers(phone, seconds = 60) {
+  const deadline = Date.now() + 1000 * seconds;
+  while (!phone.log.includes("effect clickbtn")) {
+    if (Date.now() > deadline) return NaN;
     await phone.tap(PLAY);
     await sleep(20);
   }
   return phone.evaluate(() => window.measure.effects.find((effect) => effect.clip === "clickbtn")?.time);
+}
+
+/** How long a start on a network that never answers is given. */
+const STALL_SECONDS = 20;
+
+/**
+ * A new tab opened at 4x once the site is installed, by then on the network that `site` gives:
+ * when the first picture comes and when Play answers, or NaN for none within `seconds`.
+ */
+async function startInNewTab(phone, origin, seconds, network = null) {
+  await phone.newTab({ cpu: SLOW_CPU, network });
+  // A page that never comes never commits either, and what is asked of it meanwhile never
+  // answers; the page's own clock starts with the navigation.
+  phone.page.goto(`${origin}/?measure`, { waitUntil: "commit", timeout: 1000 * seconds }).catch(() => {});
+  const deadline = Date.now() + 1000 * seconds;
+  const shown = (async () => {
+    for (; Date.now() < deadline; await sleep(50)) {
+      // Asked while the page comes, the question may go to the page that it replaces.
+      const time = await phone.evaluate(() => window.measure?.firstPicture).catch(() => null);
+      if (time > 0) return time;
+    }
+    return NaN;
+  })();
+  const firstPicture = await Promise.race([shown, sleep(1000 * seconds).then(() => NaN)]);
+  const play = Number.isNaN(firstPicture) ? NaN : await tapPlayUntilItAnswers(phone, seconds);
+  return { firstPicture, play };
+}
+
+/** After a first visit on mobile data at 4x, a new tab with no network at all. */
+async function offlineNewTab(browser, site) {
+  const phone = await Phone.open(browser, { cpu: SLOW_CPU, network: MOBILE_DATA });
+  try {
+    await phone.page.goto(`${site.origin}/?measure`, { waitUntil: "commit" });
+    await phone.until(mainScreenIsUp, undefined, 120);
+    // Ready once it has installed, which is once it holds the whole site.
+    await phone.evaluate(() => navigator.serviceWorker.ready);
+    await phone.untilAtRest();
+    await phone.context.setOffline(true);
+    site.isDown = true;
+    return await startInNewTab(phone, site.origin, 60, { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  } finally {
+    site.isDown = false;
+    await phone.close();
+  }
+}
+
+/** After a visit that installed the game, a new tab while the host takes requests and never answers. */
+async function stalledStart(browser, site) {
+  const phone = await Phone.open(browser);
+  try {
+    await phone.page.goto(`${site.origin}/?measure`);
+    await phone.until(mainScreenIsUp);
+    await phone.evaluate(() => navigator.serviceWorker.ready);
+    await phone.untilAtRest();
+    site.isStalled = true;
+    return await startInNewTab(phone, site.origin, STALL_SECONDS);
+  } finally {
+    site.isStalled = false;
+    for (const socket of site.held) socket.destroy();
+    site.held.clear();
+    await phone.close();
+  }
+}
+
+/** The canvas's device pixels to a CSS pixel, once the screen has stood still for a while. */
+const canvasDensity = () => {
+  const canvas = document.getElementById("canvas");
+  return canvas.width / canvas.getBoundingClientRect().width;
+};
+
+/** The density at rest on the start page and on the level grid, on the 3x phone. */
+async function densityAtRest(browser, origin) {
+  const phone = await Phone.open(browser);
+  try {
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(mainScreenIsUp);
+    await phone.untilAtRest();
+    await sleep(1500);
+    const start = await phone.evaluate(canvasDensity);
+    await phone.tap(PLAY);
+    await phone.untilAtRest();
+    await sleep(1500);
+    return { start, grid: await phone.evaluate(canvasDensity) };
+  } finally {
+    await phone.close();
+  }
 }
 
 /** The animations, on a phone whose site has arrived. */
@@ -364,16 +493,161 @@ async function animations(browser, origin, cpu) {
     frames["grid coasting"] = await phone.animation(() => phone.fling([360, 1000], [360, 500]));
     await phone.animation(() => phone.fling([360, 500], [360, 1100]));
     frames["levels to level 1"] = await phone.animation(() => phone.tap(FIRST_CELL));
-    frames["win panel"] = await phone.animation(async () => {
-      await phone.touch("touchStart", [[250, 950]]);
-      for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y]]).then(() => sleep(30));
-      await sleep(250);
-      await phone.touch("touchEnd", []);
-      await phone.tap([282, 892]);
-    });
+    frames["win panel"] = await phone.animation(() => winLevelOne(phone));
     const presented = await trace.stop(phone.page);
     for (const [name, raw] of Object.entries(frames)) figures[name] = figuresOf(raw, presented);
     return figures;
+  } finally {
+    await phone.close();
+  }
+}
+
+/** Drags the duck aside and taps what hid behind it. */
+async function winLevelOne(phone) {
+  await phone.touch("touchStart", [[250, 950]]);
+  for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y]]).then(() => sleep(30));
+  await sleep(250);
+  await phone.touch("touchEnd", []);
+  await phone.tap([282, 892]);
+}
+
+/** Signed in today, so that the daily gifts page opens only when asked for. */
+function signedInToday() {
+  const key = "think-sideways.save";
+  const save = JSON.parse(localStorage.getItem(key));
+  save.QianDaoLastTime = String(Math.floor(Date.now() / 1000));
+  localStorage.setItem(key, JSON.stringify(save));
+}
+
+/** Every screen change, dialog and panel of the shell, each opened by a tap, with their frames. */
+async function shellTour(browser, origin, cpu) {
+  const phone = await Phone.open(browser, { cpu });
+  try {
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(() => window.measure?.firstPicture > 0);
+    await phone.evaluate(signedInToday);
+    await phone.page.reload();
+    await phone.until(mainScreenIsUp);
+    await phone.untilAtRest();
+    const trace = await Trace.start(phone.devtools);
+    const frames = {};
+    const measured = async (name, point) => (frames[name] = await phone.animation(() => phone.tap(point)));
+    const unmeasured = async (point) => {
+      await phone.tap(point);
+      await phone.untilAtRest();
+    };
+    await measured("daily gifts page", DAILY_GIFTS);
+    await unmeasured(BACK);
+    await measured("shop", SHOP);
+    await measured("loading pop-up", WATCH_VIDEO);
+    await unmeasured(closeOf(720));
+    await measured("start to levels", PLAY);
+    await measured("notice", LOCKED_CELL);
+    // The notice stands still for a while before it fades.
+    await sleep(2000);
+    await phone.untilAtRest();
+    await measured("levels to start", BACK);
+    await unmeasured(PLAY);
+    await measured("levels to level 1", FIRST_CELL);
+    await measured("tip", TIP);
+    await unmeasured(closeOf(640));
+    await measured("skip", SKIP);
+    await unmeasured(closeOf(480));
+    await measured("replay", REPLAY);
+    await unmeasured(closeOf(480));
+    await unmeasured(BACK);
+    await measured("level 1 to levels", YES);
+    await unmeasured(FIRST_CELL);
+    frames["win panel"] = await phone.animation(() => winLevelOne(phone));
+    await measured("win panel's next", NEXT);
+    const presented = await trace.stop(phone.page);
+    return Object.fromEntries(Object.entries(frames).map(([name, raw]) => [name, figuresOf(raw, presented)]));
+  } finally {
+    await phone.close();
+  }
+}
+
+/** The start page's "Play", in root coordinates: the caption's box on its button. */
+const PLAY_CAPTION = { box: [298, 808, 200, 100], text: "Play", font: 68 };
+
+/**
+ * How sharp text is, in device pixels: the 10 %-to-90 % rise of the edges of vertical stems in a
+ * screenshot (a PNG in base64). Rows are scanned across the text, and an edge counts where it
+ * stands at the same place over many rows, as a stem's does, rather than along a curve. Each rise
+ * is in whole pixels, from the first pixel past 10 % to the first past 90 %, and they are averaged:
+ * a perfect edge gives at most 1, where interpolating between pixel centres would give it up to 1.6
+ * by where it falls on the grid. So it is the HTML text beside it that says what sharp is.
+ */
+async function edgeRise(png) {
+  const bytes = Uint8Array.from(atob(png), (character) => character.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const context = canvas.getContext("2d");
+  context.drawImage(bitmap, 0, 0);
+  const { width, height, data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+  const light = new Float32Array(width * height);
+  for (let pixel = 0; pixel < light.length; pixel++) {
+    light[pixel] = 0.2126 * data[4 * pixel] + 0.7152 * data[4 * pixel + 1] + 0.0722 * data[4 * pixel + 2];
+  }
+  const darkest = Math.min(...light);
+  const lightest = Math.max(...light);
+  const edges = [];
+  for (let y = 0; y < height; y++) {
+    // The first pixels past 10 % and 90 % of the way from ink to background, either way.
+    const crossings = [];
+    for (let x = 1; x < width; x++) {
+      const [before, after] = [light[y * width + x - 1], light[y * width + x]].map((value) => (value - darkest) / (lightest - darkest));
+      for (const level of [0.1, 0.9]) {
+        if ((before - level) * (after - level) < 0 || (after === level && before !== level)) {
+          crossings.push({ level, at: x, rising: after > before });
+        }
+      }
+    }
+    for (let index = 1; index < crossings.length; index++) {
+      const [first, second] = [crossings[index - 1], crossings[index]];
+      if (first.level !== second.level && first.rising === second.rising) {
+        edges.push({ y, at: (first.at + second.at) / 2, rising: first.rising, rise: second.at - first.at });
+      }
+    }
+  }
+  const stem = edges.filter(
+    (edge) => edges.filter((other) => other.rising === edge.rising && Math.abs(other.at - edge.at) <= 1 && Math.abs(other.y - edge.y) <= 12).length >= 12,
+  );
+  return { rise: stem.reduce((sum, edge) => sum + edge.rise, 0) / stem.length, edges: stem.length };
+}
+
+/** The edges of the start page's "Play" at 3x, and of the same word set in HTML in the same font. */
+async function textEdges(browser, origin) {
+  const phone = await Phone.open(browser);
+  try {
+    await phone.page.goto(`${origin}/?measure`);
+    await phone.until(mainScreenIsUp);
+    await phone.untilAtRest();
+    // Long enough for a density kept for the screen at rest to be painted.
+    await sleep(1500);
+    const [x, y, width, height] = PLAY_CAPTION.box;
+    const topLeft = phone.toPage([x, y]);
+    const bottomRight = phone.toPage([x + width, y + height]);
+    const clip = { x: topLeft.x, y: topLeft.y, width: bottomRight.x - topLeft.x, height: bottomRight.y - topLeft.y };
+    const measureShot = async () => phone.evaluate(edgeRise, (await phone.page.screenshot({ clip })).toString("base64"));
+    const canvas = await measureShot();
+    const scale = clip.width / width;
+    await phone.evaluate(
+      ({ clip, text, size }) => {
+        const element = Object.assign(document.createElement("div"), { id: "bench-text", textContent: text });
+        // The game's own family, as its fonts were installed, and the colours of the button.
+        Object.assign(element.style, {
+          position: "fixed", left: `${clip.x}px`, top: `${clip.y}px`, width: `${clip.width}px`, height: `${clip.height}px`,
+          lineHeight: `${clip.height}px`, textAlign: "center", zIndex: 10, font: `bold ${size}px GameLatin`,
+          color: "#332B40", background: "#FFC531",
+        });
+        document.body.append(element);
+        return document.fonts.ready;
+      },
+      { clip, text: PLAY_CAPTION.text, size: PLAY_CAPTION.font * scale },
+    );
+    const html = await measureShot();
+    return { canvas, html };
   } finally {
     await phone.close();
   }
@@ -485,65 +759,130 @@ function frameFigures(runs, names = Object.keys(runs[0]).filter((name) => name !
   return lines;
 }
 
-function printRuns({ runs, visits, answers, offline, frames }) {
-  const each = (values, format) => values.map(format).join(", ");
-  const withMedian = (values) => `${each(values, ms)} (median ${ms(median(values))})`;
-  console.log(`First visit, ${SLOW_CPU}x slower processor, mobile data, gzipped, ${runs} runs:`);
-  console.log(`  bytes before the first picture  ${each(visits.map((visit) => visit.bytes), (bytes) => `${Math.round(bytes / 1000)} kB`)}`);
-  console.log(`  first picture                   ${withMedian(visits.map((visit) => visit.firstPicture))}`);
-  console.log(`  Play answers                    ${withMedian(answers)}`);
-  console.log(`  longest task until at rest      ${each(visits.map((visit) => visit.longest), ms)}`);
-  for (const line of frameFigures(visits.map((visit) => ({ "start page entrance": visit.entrance })))) console.log(line);
-  console.log(`A visit with no network, after one that installed the game, ${SLOW_CPU}x slower processor:`);
-  console.log(`  first picture                   ${withMedian(offline.map((visit) => visit.firstPicture))}`);
-  console.log(`  Play answers                    ${withMedian(offline.map((visit) => visit.play))}`);
+const each = (values, format) => values.map(format).join(", ");
+const withMedian = (values, format = ms) => `${each(values, format)} (median ${format(median(values))})`;
+
+function printVisits(runs) {
+  console.log(`First visit, ${SLOW_CPU}x slower processor, mobile data, gzipped, ${runs.length} runs:`);
+  console.log(`  bytes before the first picture  ${each(runs.map((visit) => visit.bytes), (bytes) => `${Math.round(bytes / 1000)} kB`)}`);
+  console.log(`  first picture                   ${withMedian(runs.map((visit) => visit.firstPicture))}`);
+  console.log(`  Play answers                    ${withMedian(runs.map((visit) => visit.play))}`);
+  console.log(`  longest task until at rest      ${each(runs.map((visit) => visit.longest), ms)}`);
+  for (const line of frameFigures(runs.map((visit) => ({ "start page entrance": visit.entrance })))) console.log(line);
+}
+
+function printOffline(runs) {
+  console.log(`A visit with no network, after one at full speed that installed the game, reloaded at ${SLOW_CPU}x:`);
+  console.log(`  first picture                   ${withMedian(runs.map((run) => run.sameTab.firstPicture))}`);
+  console.log(`  Play answers                    ${withMedian(runs.map((run) => run.sameTab.play))}`);
+  console.log(`A new tab with no network, after a first visit on mobile data at ${SLOW_CPU}x, at ${SLOW_CPU}x:`);
+  console.log(`  first picture                   ${withMedian(runs.map((run) => run.newTab.firstPicture))}`);
+  console.log(`  Play answers                    ${withMedian(runs.map((run) => run.newTab.play))}`);
+}
+
+function printStall(runs) {
+  const orNone = (value) => (Number.isNaN(value) ? `none within ${STALL_SECONDS} s` : ms(value));
+  console.log(`A new tab at ${SLOW_CPU}x, after a visit that installed the game, on a network that takes requests and never answers:`);
+  console.log(`  first picture                   ${withMedian(runs.map((run) => run.firstPicture), orNone)}`);
+  console.log(`  Play answers                    ${withMedian(runs.map((run) => run.play), orNone)}`);
+}
+
+function printFrames(runs) {
   for (const cpu of [1, SLOW_CPU]) {
     console.log(`A site that has arrived, ${cpu}x slower processor: frame intervals`);
-    for (const line of frameFigures(frames[cpu])) console.log(line);
-    const longest = frames[cpu].map((figures) => figures.longestTask);
-    console.log(`  longest task until the start page is at rest: ${each(longest, ms)}`);
+    for (const line of frameFigures(runs.map((run) => run[cpu]))) console.log(line);
+    console.log(`  longest task until the start page is at rest: ${each(runs.map((run) => run[cpu].longestTask), ms)}`);
   }
 }
 
+function printTaps(runs) {
+  for (const cpu of [1, SLOW_CPU]) {
+    console.log(`Each screen change, dialog and panel, ${cpu}x slower processor: from the finger lifting to the first frame ("first after"), and frame intervals`);
+    for (const line of frameFigures(runs.map((run) => run[cpu]))) console.log(line);
+  }
+}
+
+function printDensity(runs) {
+  const ratio = (value) => value.toFixed(2);
+  console.log(`The canvas's device pixels to a CSS pixel, at rest, on a ${PIXEL_RATIO}x phone:`);
+  console.log(`  the start page                  ${withMedian(runs.map((run) => run.start), ratio)}`);
+  console.log(`  the level grid                  ${withMedian(runs.map((run) => run.grid), ratio)}`);
+}
+
+function printText(runs) {
+  const pixels = (value) => (Number.isNaN(value) ? "no stem found" : `${value.toFixed(2)} px`);
+  console.log(`Text edges at ${PIXEL_RATIO}x, "Play" on the start page: 10 % to 90 %, in device pixels (stem edges measured)`);
+  for (const [name, key] of [["the game's canvas", "canvas"], ["HTML, the same font", "html"]]) {
+    const found = runs.map((run) => run[key].edges).join(", ");
+    console.log(`  ${name.padEnd(32)}${withMedian(runs.map((run) => run[key].rise), pixels)} (${found})`);
+  }
+}
+
+function printMemory({ before, afterAll, afterMore }) {
+  const line = (name, figures) =>
+    console.log(`  ${name.padEnd(30)} script ${mb(figures.script)} · program ${mb(figures.program)} · renderer ${mb(figures.process)}`);
+  console.log("Memory, after a garbage collection:");
+  line("at the start page", before);
+  line("after all hundred levels", afterAll);
+  line("after a hundred more openings", afterMore);
+}
+
+/** What can be measured alone, by name, in the order measured and printed in. */
+const PARTS = {
+  visit: {
+    measure: async (browser, site) => ({ ...(await firstVisit(browser, site.origin)), play: await playAnswers(browser, site.origin) }),
+    print: printVisits,
+  },
+  offline: {
+    measure: async (browser, site) => ({ sameTab: await offlineVisit(browser, site), newTab: await offlineNewTab(browser, site) }),
+    print: printOffline,
+  },
+  stall: { measure: stalledStart, print: printStall },
+  frames: {
+    measure: async (browser, site) => ({ 1: await animations(browser, site.origin, 1), [SLOW_CPU]: await animations(browser, site.origin, SLOW_CPU) }),
+    print: printFrames,
+  },
+  taps: {
+    measure: async (browser, site) => ({ 1: await shellTour(browser, site.origin, 1), [SLOW_CPU]: await shellTour(browser, site.origin, SLOW_CPU) }),
+    print: printTaps,
+  },
+  density: { measure: (browser, site) => densityAtRest(browser, site.origin), print: printDensity },
+  text: { measure: (browser, site) => textEdges(browser, site.origin), print: printText },
+};
+/** Other names for parts: the dialogs are measured with the taps that open them. */
+const ALIASES = { dialogs: "taps" };
+
+function chosenParts(options) {
+  if (options["frames-only"]) return ["frames"];
+  const all = [...Object.keys(PARTS), "memory"];
+  const chosen = options.only ? options.only.split(",").map((name) => ALIASES[name.trim()] ?? name.trim()) : all;
+  const unknown = chosen.filter((name) => !all.includes(name));
+  if (unknown.length > 0) throw new Error(`no part named ${unknown.join(", ")}; the parts are ${all.join(", ")}, dialogs`);
+  return all.filter((name) => chosen.includes(name) && !(name === "memory" && options["skip-memory"]));
+}
+
 async function main() {
-  const { values: options } = parseArgs({ options: { runs: { type: "string", default: "3" }, "skip-memory": { type: "boolean" }, "frames-only": { type: "boolean" } } });
+  const { values: options } = parseArgs({
+    options: { runs: { type: "string", default: "3" }, only: { type: "string" }, "skip-memory": { type: "boolean" }, "frames-only": { type: "boolean" } },
+  });
   const runs = Number(options.runs);
+  const parts = chosenParts(options);
   const site = await serveSite();
-  const { server, origin } = site;
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
   const browser = await chromium.launch({ executablePath, args: ["--disable-gpu"] });
   try {
-    const visits = [];
-    const answers = [];
-    const offline = [];
-    const frames = { 1: [], [SLOW_CPU]: [] };
-    if (options["frames-only"]) {
-      for (let run = 0; run < runs; run++) for (const cpu of [1, SLOW_CPU]) frames[cpu].push(await animations(browser, origin, cpu));
-      for (const cpu of [1, SLOW_CPU]) {
-        console.log(`${cpu}x slower processor: frame intervals`);
-        for (const line of frameFigures(frames[cpu])) console.log(line);
-      }
-      return;
-    }
+    const measured = Object.fromEntries(parts.map((name) => [name, []]));
     for (let run = 0; run < runs; run++) {
-      visits.push(await firstVisit(browser, origin));
-      answers.push(await playAnswers(browser, origin));
-      offline.push(await offlineVisit(browser, site));
-      for (const cpu of [1, SLOW_CPU]) frames[cpu].push(await animations(browser, origin, cpu));
+      for (const name of parts.filter((part) => part !== "memory")) {
+        process.stderr.write(`run ${run + 1} of ${runs}: ${name}\n`);
+        measured[name].push(await PARTS[name].measure(browser, site));
+      }
     }
-    if (runs > 0) printRuns({ runs, visits, answers, offline, frames });
-    if (!options["skip-memory"]) {
-      const { before, afterAll, afterMore } = await memory(browser, origin);
-      const line = (name, figures) =>
-        console.log(`  ${name.padEnd(30)} script ${mb(figures.script)} · program ${mb(figures.program)} · renderer ${mb(figures.process)}`);
-      console.log("Memory, after a garbage collection:");
-      line("at the start page", before);
-      line("after all hundred levels", afterAll);
-      line("after a hundred more openings", afterMore);
-    }
+    if (runs > 0) for (const name of parts.filter((part) => part !== "memory")) PARTS[name].print(measured[name]);
+    if (parts.includes("memory")) printMemory(await memory(browser, site.origin));
   } finally {
     await browser.close();
-    server.close();
+    site.server.close();
   }
 }
 
