@@ -294,7 +294,7 @@ function intervals(times) {
  * when the trace saw them presented, which is what the player sees.
  */
 function figuresOf({ ends, begun, since }, presented) {
-  const shown = presentationsOf(ends, presented);
+  const shown = presentationsOf(begun, presented);
   const wait = (times) => (times.length > 0 ? times[0] - since : NaN);
   return {
     latency: wait(ends),
@@ -391,8 +391,8 @@ async function tapPlayUntilItAnswers(phone, seconds = 60) {
 const STALL_SECONDS = 20;
 
 /**
- * A new tab opened at 4x once the site is installed, by then on the network that `site` gives:
- * when the first picture comes and when Play answers, or NaN for none within `seconds`.
+ * Closes the tab that installed the site and opens it in a new one at 4x, on `network` or else at
+ * full speed: when the first picture comes and when Play answers, or NaN for none within `seconds`.
  */
 async function startInNewTab(phone, origin, seconds, network = null) {
   await phone.newTab({ cpu: SLOW_CPU, network });
