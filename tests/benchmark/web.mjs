@@ -781,10 +781,12 @@ function printOffline(runs) {
 }
 
 function printStall(runs) {
-  const orNone = (value) => (Number.isNaN(value) ? `none within ${STALL_SECONDS} s` : ms(value));
+  // None within the time given is later than any that came, for the median.
+  const latest = (value) => (Number.isNaN(value) ? Infinity : value);
+  const orNone = (value) => (value === Infinity ? `none within ${STALL_SECONDS} s` : ms(value));
   console.log(`A new tab at ${SLOW_CPU}x, after a visit that installed the game, on a network that takes requests and never answers:`);
-  console.log(`  first picture                   ${withMedian(runs.map((run) => run.firstPicture), orNone)}`);
-  console.log(`  Play answers                    ${withMedian(runs.map((run) => run.play), orNone)}`);
+  console.log(`  first picture                   ${withMedian(runs.map((run) => latest(run.firstPicture)), orNone)}`);
+  console.log(`  Play answers                    ${withMedian(runs.map((run) => latest(run.play)), orNone)}`);
 }
 
 function printFrames(runs) {
