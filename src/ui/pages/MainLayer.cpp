@@ -14,8 +14,19 @@ void UI_MainLayer::Init() {
   bridges::adController::instance->request_loadAd();
 }
 
-void UI_MainLayer::link(toolkit::Object& button, const char* pageTransition) {
-  onPress(button, [pageTransition] { Instance->play(pageTransition); });
+void UI_MainLayer::link(toolkit::Object& button, const char* pageTransition, bool reversed) {
+  onPress(button, [pageTransition, reversed] {
+    if (Instance->isChangingPage()) return;
+    const auto transition = Instance->transition(pageTransition);
+    reversed ? transition->playReverse() : transition->play();
+  });
+}
+
+bool UI_MainLayer::isChangingPage() const {
+  for (const auto& change : {m_t0, m_t1, m_selectLevel, m_t4, m_showMoreGame}) {
+    if (change->isRunning()) return true;
+  }
+  return false;
 }
 
 EXPORT_ITEM_CLASS(UI_MainLayer);

@@ -17,8 +17,12 @@ class UI_MainLayer : public generated::MainLayer {
 
   void Init();
 
-  /// Makes a button lead to another page, by one of the transitions above.
-  static void link(toolkit::Object& button, const char* pageTransition);
+  /// Makes a button lead to another page, by one of the transitions above. While the pages move,
+  /// a press only sounds: played again, a transition starts over from its first page.
+  static void link(toolkit::Object& button, const char* pageTransition, bool reversed = false);
+
+  /// Whether a page is on its way in or out.
+  bool isChangingPage() const;
 };
 
 }  // namespace UIQuorvex

@@ -39,8 +39,7 @@ void UI_SelectLevelLayer::Init() {
 
   followKeys(keyCounter->m_n4);
   onPress(*keyCounter, LayerHelper::ShowShopLayer);
-  onPress(*back,
-          [] { UI_MainLayer::Instance->transition(UI_MainLayer::kToSelection)->playReverse(); });
+  UI_MainLayer::link(*back, UI_MainLayer::kToSelection, /*reversed=*/true);
   updateLevelInfo();
 }
 
