@@ -124,12 +124,14 @@ namespace {
 using Margins = TurnedPicture;  // The same canvas and screen.
 
 TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
-  // A root at (20.5, 10) of 120x100 with a dark top row; a veil darkens its right-hand half.
+  // A root at (20.5, 10) of 120x100 with a dark top row and a lawn across its lower part; a veil
+  // darkens its right-hand half.
   const engine::Rect root{20.5f, 10, 120, 100};
   canvas.begin(screen.get());
   canvas.drawRect({0, 0, 160, 120}, 0, {.fill = {255, 255, 255, 255}});
   canvas.drawRect(root, 0, {.fill = {40, 160, 80, 255}});
   canvas.drawRect({root.x, root.y, root.width, 1}, 0, {.fill = {10, 20, 30, 255}});
+  canvas.drawRect({root.x, 80, root.width, 30}, 0, {.fill = {140, 200, 90, 255}});
   canvas.drawRect({80.5f, 10, 60, 100}, 0, {.fill = {0, 0, 0, 128}});
   canvas.fillMargins(root);
   canvas.end();
@@ -142,7 +144,38 @@ TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
   EXPECT_EQ(rgb(155, 60), rgb(139, 60));  // Right: the scene under the veil.
   EXPECT_EQ(rgb(20, 60), rgb(21, 60));    // The column that the root only partly covers.
   EXPECT_EQ(rgb(80, 115), rgb(80, 109));  // Below.
+  EXPECT_EQ(rgb(5, 90), rgb(21, 90));     // Each row of a side band follows the root's edge:
+  EXPECT_EQ(rgb(155, 90), rgb(139, 90));  // the lawn goes on beside it.
+  EXPECT_NE(rgb(5, 60), rgb(5, 90));
   EXPECT_NE(rgb(5, 60), rgb(155, 60));
+}
+
+TEST_F(Margins, BesideAPageThatSlidesInTakeItsEdge) {
+  // Over a scene with a lawn, a page with a dark top slides in from the right, two thirds of the
+  // way from its place. Its cells crossing the right edge would make stripes.
+  const engine::Rect root{20.5f, 10, 120, 100};
+  canvas.begin(screen.get());
+  canvas.drawRect(root, 0, {.fill = {40, 160, 80, 255}});
+  canvas.drawRect({root.x, 80, root.width, 30}, 0, {.fill = {140, 200, 90, 255}});
+  canvas.save();
+  canvas.clip(root);
+  canvas.beginSliding(Matrix{1, 0, 0, 1, 80, 0}, Matrix{});
+  canvas.drawRect(root, 0, {.fill = {250, 240, 220, 255}});
+  canvas.drawRect({root.x, root.y, root.width, 20}, 0, {.fill = {250, 190, 50, 255}});
+  canvas.drawRect({root.x + 30, 60, 20, 10}, 0, {.fill = {200, 180, 150, 255}});
+  canvas.endSliding();
+  canvas.restore();
+  canvas.fillMargins(root);
+  canvas.end();
+
+  const auto rgb = [&](int x, int y) {
+    return std::array{channel(x, y, 2), channel(x, y, 1), channel(x, y, 0)};
+  };
+  for (const int y : {15, 65, 90}) {
+    EXPECT_EQ(rgb(5, y), rgb(101, y)) << y;  // The page's own edge, where it is now.
+    EXPECT_EQ(rgb(155, y), rgb(101, y)) << y;
+  }
+  EXPECT_NE(rgb(5, 15), rgb(5, 65));
 }
 
 using Text = TurnedPicture;

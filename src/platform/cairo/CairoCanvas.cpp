@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "platform/cairo/Picture.h"
 #include "platform/cairo/Typeface.h"
@@ -55,6 +56,7 @@ void CairoCanvas::begin(cairo_surface_t* image) {
   surfacePixels_ = width * height;
   state_ = {.matrix = {}, .visible = {0, 0, width, height}};
   saved_.clear();
+  lastSlideOffset_ = std::exchange(slideOffset_, std::nullopt);
   rasters_.beginFrame(kCachedScreens * 4 * static_cast<std::size_t>(surfacePixels_));
 }
 
@@ -64,48 +66,58 @@ void CairoCanvas::end() {
 }
 
 void CairoCanvas::fillMargins(const engine::Rect& root) {
-  cairo_t* const cairo = cairo_.get();
-  cairo_surface_t* const image = cairo_get_target(cairo);
+  cairo_surface_t* const image = cairo_get_target(cairo_.get());
   cairo_surface_flush(image);
   const int width = cairo_image_surface_get_width(image);
   const int height = cairo_image_surface_get_height(image);
   const int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* const data = cairo_image_surface_get_data(image);
-  const auto colourAt = [&](int x, int y) {
-    x = std::clamp(x, 0, width - 1);
-    y = std::clamp(y, 0, height - 1);
-    std::uint32_t pixel;  // Native-endian ARGB; the screen is opaque, so no alpha to undo.
-    std::memcpy(&pixel, data + y * stride + 4 * x, sizeof pixel);
-    return pixel;
-  };
+  unsigned char* const data = cairo_image_surface_get_data(image);
+  // Native-endian ARGB; the screen is opaque, so no alpha to undo.
+  const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(data + y * stride); };
   // A row or column that the root only partly covers goes to the band.
-  const int left = static_cast<int>(std::ceil(root.x));
-  const int top = static_cast<int>(std::ceil(root.y));
-  const int right = static_cast<int>(std::floor(root.right()));
-  const int bottom = static_cast<int>(std::floor(root.bottom()));
-  const int middleX = (left + right) / 2;
-  const int middleY = (top + bottom) / 2;
-  struct Band {
-    int x, y, width, height;
-    std::uint32_t colour;
-  };
-  const Band bands[] = {
-      {0, 0, width, top, colourAt(middleX, top)},
-      {0, bottom, width, height - bottom, colourAt(middleX, bottom - 1)},
-      {0, top, left, bottom - top, colourAt(left, middleY)},
-      {right, top, width - right, bottom - top, colourAt(right - 1, middleY)},
-  };
-  cairo_save(cairo);
-  cairo_identity_matrix(cairo);
-  cairo_reset_clip(cairo);
-  for (const Band& band : bands) {
-    if (band.width <= 0 || band.height <= 0) continue;
-    const auto channel = [&](int shift) { return ((band.colour >> shift) & 0xFF) / 255.0; };
-    cairo_set_source_rgb(cairo, channel(16), channel(8), channel(0));
-    cairo_rectangle(cairo, band.x, band.y, band.width, band.height);
-    cairo_fill(cairo);
+  const int left = std::clamp(static_cast<int>(std::ceil(root.x)), 0, width);
+  const int top = std::clamp(static_cast<int>(std::ceil(root.y)), 0, height);
+  const int right = std::clamp(static_cast<int>(std::floor(root.right())), left, width);
+  const int bottom = std::clamp(static_cast<int>(std::floor(root.bottom())), top, height);
+  if (left == right || top == bottom) return;
+
+  // Beside the root, each row goes on in the colour of the root's pixel at its end, so that
+  // what meets the side, such as a lawn, carries on to the window's edge. While a page slides
+  // sideways, what it carries over an edge would be stretched into flickering stripes: both sides
+  // take the column that shows the page to come, the edge of one that slides in or the edge
+  // that one sliding out uncovers.
+  int leftColumn = left;
+  int rightColumn = right - 1;
+  if (slideOffset_) {
+    const float offset = *slideOffset_;
+    const bool comesIn = lastSlideOffset_
+                             ? std::fabs(offset) < std::fabs(*lastSlideOffset_)
+                             : 2 * std::fabs(offset) > static_cast<float>(right - left);
+    const int edge = offset > 0 ? left + static_cast<int>(std::ceil(offset))
+                                : right - 1 + static_cast<int>(std::floor(offset));
+    const int column = !comesIn ? (offset > 0 ? left : right - 1) : edge;
+    if (column >= left && column < right) leftColumn = rightColumn = column;
   }
-  cairo_restore(cairo);
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* const pixels = row(y);
+    std::fill(pixels, pixels + left, pixels[leftColumn]);
+    std::fill(pixels + right, pixels + width, pixels[rightColumn]);
+  }
+  const int middleX = (left + right) / 2;
+  // Above and below, one colour from the middle: a list that runs on past those edges would be
+  // stretched into stripes.
+  const std::uint32_t above = row(top)[middleX];
+  const std::uint32_t below = row(bottom - 1)[middleX];
+  for (int y = 0; y < top; ++y) std::fill(row(y), row(y) + width, above);
+  for (int y = bottom; y < height; ++y) std::fill(row(y), row(y) + width, below);
+  cairo_surface_mark_dirty(image);
+}
+
+void CairoCanvas::beginSliding(const Matrix& shown, const Matrix& home) {
+  // The outermost page that slides is the one that shows at the sides.
+  const float offset = (state_.matrix * shown).tx - (state_.matrix * home).tx;
+  if (!slideOffset_ && std::fabs(offset) > 0.5f) slideOffset_ = offset;
+  engine::Canvas::beginSliding(shown, home);
 }
 
 bool CairoCanvas::hasGlyphs(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -27,8 +28,9 @@ class CairoCanvas : public engine::Canvas {
   bool wasDraft() const { return rasters_.borrowed(); }
 
   bool hasGlyphs(const std::string& text);
-  /// Paints the bands around `root`, a box of pixels, each in the colour at the middle of the
-  /// root's outermost whole row or column beside it, so that a veil over the root darkens them too.
+  /// Paints the bands around `root`, a box of pixels, in the colours of the root's outermost whole
+  /// pixels beside them: each row of a side band takes that row's, and the bands above and below
+  /// the one at the middle. So a veil over the root darkens them too.
   void fillMargins(const engine::Rect& root);
 
   void save() override;
@@ -36,6 +38,7 @@ class CairoCanvas : public engine::Canvas {
   void transform(const engine::Matrix& matrix) override;
   void clip(const engine::Rect& rect) override;
   void multiplyAlpha(float alpha) override { state_.alpha *= alpha; }
+  void beginSliding(const engine::Matrix& shown, const engine::Matrix& home) override;
 
   void drawRect(const engine::Rect& rect, float radius, const engine::Paint& paint) override;
   void drawEllipse(const engine::Rect& rect, const engine::Paint& paint) override;
@@ -72,6 +75,10 @@ class CairoCanvas : public engine::Canvas {
   float surfacePixels_ = 0;
   State state_;
   std::vector<State> saved_;
+  /// How far in pixels a page that slides sideways lies from its place, in this frame and the one
+  /// before.
+  std::optional<float> slideOffset_;
+  std::optional<float> lastSlideOffset_;
 };
 
 }  // namespace platform
