@@ -5,6 +5,7 @@ import { FIRST_CELL, START_BUTTON, startSiteAndBrowser, wait, withPhone } from "
 
 const SKIP = [580, 1200];
 const BACK = [65, 57];
+const GIFTS = [144, 1100];
 /** Taller than the root, so that there are margins above and below it. */
 const TALL = { width: 390, height: 844 };
 
@@ -58,6 +59,45 @@ test("the page around the game takes the colours at its edges, and a dialog dark
     }
     assert.ok(brightness(dialog.pageTop) < brightness(level.pageTop) - 60, `${dialog.pageTop} ${level.pageTop}`);
     assert.ok(brightness(dialog.pageBottom) < brightness(level.pageBottom) - 60);
+  }));
+
+/** In a frame where a page slides on a layer, the colour laid over the canvas at `[x, y]`, its shares. */
+function colorOverCanvasWhileSliding([x, y]) {
+  const glass = document.getElementById("glass");
+  const isShown = (element) => element.style.visibility !== "hidden";
+  if (![...glass.querySelectorAll("canvas")].slice(1).some((canvas) => isShown(canvas.parentElement))) return null;
+  const box = glass.getBoundingClientRect();
+  const [pointX, pointY] = [box.left + x * box.width, box.top + y * box.height];
+  const cover = [...glass.children].find((element) => {
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    const isOver = left <= pointX && pointX < right && top <= pointY && pointY < bottom;
+    return element.localName === "div" && !element.querySelector("canvas") && isShown(element) && isOver;
+  });
+  return cover ? getComputedStyle(cover).backgroundColor : null;
+}
+
+test("a band takes the colour of its own page: beneath a list, and from the start of a slide", () =>
+  withPhone(site, { viewport: TALL }, async (phone) => {
+    await wait(1);
+    const start = await edges(phone);
+    await phone.tap(START_BUTTON);
+    const sliding = await phone.page.waitForFunction(colorOverCanvasWhileSliding, [0.5, 0.999], { polling: "raf", timeout: 2000 });
+    const slidingColor = await sliding.jsonValue();
+    await wait(1);
+    const grid = await edges(phone);
+    assert.notDeepEqual(start.pageBottom, grid.pageBottom);
+    assert.equal(slidingColor, `rgb(${grid.pageBottom.join(", ")})`);
+
+    await phone.tap(BACK);
+    await wait(1);
+    await phone.tap(GIFTS);
+    await wait(1);
+    // The list's rows reach the bottom, but not the sides.
+    const [pageBottom, besideList] = await colorsAt(phone, [
+      [0.5, 0.999],
+      [0.01, (phone.top + 1280 * phone.scale) / TALL.height - 0.002],
+    ]);
+    assert.deepEqual(pageBottom, besideList);
   }));
 
 /** Counts, in every display frame once the cover is gone, the canvas's corners and middle that are black. */

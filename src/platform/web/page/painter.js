@@ -136,6 +136,7 @@ export class Painter {
     // The bands are painted over all that lies outside the root's whole pixels.
     const inner = this.#edges?.inner ?? [0, 0, width, height];
     const layers = this.#showGroups(inner);
+    this.#coverBandsWhileSliding(layers.layered);
     const draws = this.#steps.filter((step) => step.key !== undefined);
     const changed = regions(this.#changes(draws, [0, 0, width, height], layers));
     if (changed.length > 0) {
@@ -332,7 +333,7 @@ export class Painter {
 
   /**
    * Fills what lies outside `left, top, width, height` (the game's root, in pixels) with the
-   * colour at the middle of the root's edge beside it, so that the screen looks all of a piece.
+   * colours at the root's edge beside it, so that the screen looks all of a piece.
    * `scale` is the root's pixels to a unit.
    */
   fillMargins(left, top, width, height, scale) {
@@ -343,12 +344,18 @@ export class Painter {
     const [inLeft, inTop] = [Math.ceil(left), Math.ceil(top)];
     const [inRight, inBottom] = [Math.floor(left + width), Math.floor(top + height)];
     const [middleX, middleY] = [Math.floor(left + width / 2), Math.floor(top + height / 2)];
-    // Each band, with the pixel whose colour it takes.
+    // Each band, with the pixel whose colour it takes. Each row of a side band goes on from the
+    // root's pixel at its end, its `strip`, so that what meets the side, such as a lawn, carries on.
     const bands = [
       { side: "top", box: [0, 0, canvasWidth, inTop], sample: [middleX, inTop] },
       { side: "bottom", box: [0, inBottom, canvasWidth, canvasHeight], sample: [middleX, inBottom - 1] },
-      { side: "left", box: [0, inTop, inLeft, inBottom], sample: [inLeft, middleY] },
-      { side: "right", box: [inRight, inTop, canvasWidth, inBottom], sample: [inRight - 1, middleY] },
+      { side: "left", box: [0, inTop, inLeft, inBottom], sample: [inLeft, middleY], strip: [inLeft, inTop, inLeft + 1, inBottom] },
+      {
+        side: "right",
+        box: [inRight, inTop, canvasWidth, inBottom],
+        sample: [inRight - 1, middleY],
+        strip: [inRight - 1, inTop, inRight, inBottom],
+      },
     ].filter(({ box }) => area(box) > 0);
     this.#edges = { bands, inner: [inLeft, inTop, inRight, inBottom], key: `${left} ${top} ${width} ${height}` };
   }
@@ -379,7 +386,7 @@ export class Painter {
       const isDrawnOverThere = this.#shown.slice(position).some(({ box }) => draws.some((draw) => overlap(draw.box, box)));
       this.#shown.splice(isDrawnOverThere ? this.#shown.length : position, 0, ...draws);
     }
-    return { covered, copied };
+    return { covered, copied, layered: onLayers };
   }
 
   /** Records the group's calls among the others, moved to where it is shown. */
@@ -392,7 +399,7 @@ export class Painter {
       const [left, top, right, bottom] = step.box;
       const box = meet(group.clip, [left + x, top + y, right + x, bottom + y]);
       if (area(box) <= 0) return { run: NOTHING, box: [0, 0, 0, 0], order: step.order };
-      return { run, box, order: step.order, key: `${step.key} +${x} ${y}` };
+      return { run, box, order: step.order, key: `${step.key} +${x} ${y}`, clip: step.clip };
     });
     const at = this.#steps.indexOf(group.placeholder);
     this.#steps.splice(at, 1, { run: (context) => context.transform(...group.shown) }, ...moved);
@@ -442,12 +449,11 @@ export class Painter {
       keptCount.set(key, count - 1);
     }
 
-    // A band is painted again when the pixel whose colour it takes may have changed. Where a page
+    // A band is painted again when the pixels whose colours it takes may have changed. Where a page
     // slides, its colour changes when the page comes to rest: painting the canvas in between would
     // cost the slide a frame.
-    for (const { box, sample } of this.#edges?.bands ?? []) {
-      const [x, y] = sample;
-      const meets = (region) => overlap(region, [x, y, x + 1, y + 1]);
+    for (const { box, sample: [x, y], strip = [x, y, x + 1, y + 1] } of this.#edges?.bands ?? []) {
+      const meets = (region) => overlap(region, strip);
       if (!layers.covered.some(meets) && [...changed, ...layers.copied].some(meets)) changed.push(box);
     }
     return changed;
@@ -521,10 +527,13 @@ export class Painter {
     context.save();
     context.resetTransform();
     context.globalAlpha = 1;
-    for (const { side, box, sample } of bands) {
+    context.imageSmoothingEnabled = false;
+    for (const { side, box, sample, strip } of bands) {
       if (!dirty.some((region) => overlap(region, box))) continue;
       context.fillStyle = this.#colorAt(sample);
-      context.fillRect(box[0], box[1], box[2] - box[0], box[3] - box[1]);
+      const [left, top, right, bottom] = box;
+      if (strip) context.drawImage(context.canvas, strip[0], strip[1], 1, strip[3] - strip[1], left, top, right - left, bottom - top);
+      else context.fillRect(left, top, right - left, bottom - top);
       this.#edgeColors[side] = context.fillStyle;
     }
     context.restore();
@@ -539,10 +548,60 @@ export class Painter {
    */
   #colorAt([x, y]) {
     const pixel = [x, y, x + 1, y + 1];
-    const last = this.#steps.findLast((step) => step.box && overlap(step.box, pixel));
-    if (last?.solid?.holds(pixel)) return css(last.solid.color);
+    const color = this.#plainColorAt(this.#steps, pixel);
+    if (color) return color;
     const [red, green, blue] = this.#context.getImageData(x, y, 1, 1).data;
     return `rgb(${red} ${green} ${blue})`;
+  }
+
+  /**
+   * The colour of `pixel` if a plain shape of `steps` decides it. What a list shows at the edge
+   * scrolls on past it, so beneath a list the page's own colour is taken: the last plain shape
+   * there, outside any clip smaller than the root.
+   */
+  #plainColorAt(steps, pixel) {
+    const [left, top, right, bottom] = this.#edges.inner;
+    const isInList = ({ clip }) => clip[2] - clip[0] < right - left - 1 || clip[3] - clip[1] < bottom - top - 1;
+    let isUnderList = false;
+    for (let index = steps.length - 1; index >= 0; index--) {
+      const step = steps[index];
+      if (!step.box || !overlap(step.box, pixel)) continue;
+      if (isInList(step)) isUnderList = true;
+      else if (step.solid?.holds(pixel)) return css(step.solid.color);
+      else if (!isUnderList) return null;
+    }
+    return null;
+  }
+
+  /** The previous frame's slides: whether each brings its page in, as judged when it began. */
+  #slidesIn = [];
+
+  /**
+   * While pages slide, each band takes the colour of the page that comes in, where it will rest.
+   * It is shown over the canvas rather than painted on it, since a slide's frames leave the canvas
+   * alone; when the slide ends, the canvas's band is painted and the cover taken away together.
+   */
+  #coverBandsWhileSliding(groups) {
+    // A slide that begins more than half away from its place brings its page in.
+    this.#slidesIn = groups.map((group, index) => {
+      const [x, y] = group.offset;
+      const [left, top, right, bottom] = group.reach;
+      return this.#slidesIn[index] ?? (2 * Math.abs(x) > right - left || 2 * Math.abs(y) > bottom - top);
+    });
+    const covers = [];
+    const colors = { ...this.#edgeColors };
+    for (const { side, box, sample } of groups.length > 0 ? this.#edges?.bands ?? [] : []) {
+      const pixel = [sample[0], sample[1], sample[0] + 1, sample[1] + 1];
+      const index = groups.findLastIndex((group) => group.draws.some((draw) => overlap(draw.box, pixel)));
+      if (index < 0) continue;
+      const color = this.#plainColorAt(this.#slidesIn[index] ? groups[index].draws : this.#steps, pixel);
+      if (!color) continue;
+      // A pixel over the root's edge: the browser blends an edge that falls between pixels.
+      covers.push({ box: [box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1], color });
+      colors[side] = color;
+    }
+    this.#glass.coverBands(covers);
+    this.#glass.showEdges(colors);
   }
 
   /** Records the shape, and returns its step unless it draws nothing. */
@@ -573,7 +632,7 @@ export class Painter {
     const box = meet(this.#clip.box, [left - BLUR, top - BLUR, right + BLUR, bottom + BLUR]);
     if (area(box) <= 0) return;
     const order = this.#drawCount++;
-    const step = { run, box, order, key: `${key} ${this.#textOfMatrix()} ${this.#alpha} ${this.#clip.key}` };
+    const step = { run, box, order, key: `${key} ${this.#textOfMatrix()} ${this.#alpha} ${this.#clip.key}`, clip: this.#clip.box };
     this.#target.push(step);
     return step;
   }
