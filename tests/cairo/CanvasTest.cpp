@@ -139,11 +139,11 @@ TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
   const auto rgb = [&](int x, int y) {
     return std::array{channel(x, y, 2), channel(x, y, 1), channel(x, y, 0)};
   };
-  EXPECT_EQ(rgb(80, 2), rgb(80, 10));     // Above: the dark row.
+  EXPECT_EQ(rgb(80, 2), rgb(21, 10));     // Above: the dark row, at the side.
   EXPECT_EQ(rgb(5, 60), rgb(21, 60));     // Left: the scene.
   EXPECT_EQ(rgb(155, 60), rgb(139, 60));  // Right: the scene under the veil.
   EXPECT_EQ(rgb(20, 60), rgb(21, 60));    // The column that the root only partly covers.
-  EXPECT_EQ(rgb(80, 115), rgb(80, 109));  // Below.
+  EXPECT_EQ(rgb(80, 115), rgb(21, 109));  // Below: the page's colour at the side.
   EXPECT_EQ(rgb(5, 90), rgb(21, 90));     // Each row of a side band follows the root's edge:
   EXPECT_EQ(rgb(155, 90), rgb(139, 90));  // the lawn goes on beside it.
   EXPECT_NE(rgb(5, 60), rgb(5, 90));
@@ -176,6 +176,21 @@ TEST_F(Margins, BesideAPageThatSlidesInTakeItsEdge) {
     EXPECT_EQ(rgb(155, y), rgb(101, y)) << y;
   }
   EXPECT_NE(rgb(5, 15), rgb(5, 65));
+}
+
+TEST_F(Margins, BeneathAListTakeThePagesColour) {
+  // A page whose list of white cards runs on past its bottom edge, in a window taller than it.
+  const engine::Rect root{20, 10, 120, 80};
+  canvas.begin(screen.get());
+  canvas.drawRect(root, 0, {.fill = {255, 250, 240, 255}});
+  canvas.drawRect({root.x + 10, 60, root.width - 20, 40}, 8, {.fill = {255, 255, 255, 255}});
+  canvas.fillMargins(root);
+  canvas.end();
+
+  const auto rgb = [&](int x, int y) {
+    return std::array{channel(x, y, 2), channel(x, y, 1), channel(x, y, 0)};
+  };
+  for (const int x : {5, 80, 155}) EXPECT_EQ(rgb(x, 110), rgb(25, 50)) << x;
 }
 
 using Text = TurnedPicture;

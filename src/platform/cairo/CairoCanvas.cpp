@@ -103,11 +103,11 @@ void CairoCanvas::fillMargins(const engine::Rect& root) {
     std::fill(pixels, pixels + left, pixels[leftColumn]);
     std::fill(pixels + right, pixels + width, pixels[rightColumn]);
   }
-  const int middleX = (left + right) / 2;
-  // Above and below, one colour from the middle: a list that runs on past those edges would be
-  // stretched into stripes.
-  const std::uint32_t above = row(top)[middleX];
-  const std::uint32_t below = row(bottom - 1)[middleX];
+  // Above and below, one colour: a list that runs on past those edges would be stretched into
+  // stripes. It comes from the side, since a list stands in the middle of its page, and while a
+  // page slides, from the column that shows the page to come.
+  const std::uint32_t above = row(top)[leftColumn];
+  const std::uint32_t below = row(bottom - 1)[leftColumn];
   for (int y = 0; y < top; ++y) std::fill(row(y), row(y) + width, above);
   for (int y = bottom; y < height; ++y) std::fill(row(y), row(y) + width, below);
   cairo_surface_mark_dirty(image);
