@@ -94,6 +94,17 @@ TEST_F(TextTest, ChineseTextTakesItsQuotationMarksFromTheChineseFont) {
   EXPECT_EQ(canvas.drawn, (std::vector<RulerCanvas::Run>{{"“Mia”", 0, false}}));
 }
 
+TEST_F(TextTest, ALatinMarkAfterAChineseCharacterIsDrawnInItsChineseForm) {
+  const TextLayout question = layOut("是否跳过?", {100, 100});
+  EXPECT_EQ(question.lines[0].text, "是否跳过?");
+  question.draw(canvas, {});
+  EXPECT_EQ(canvas.drawn, (std::vector<RulerCanvas::Run>{{"是否跳过？", 0, false}}));
+
+  canvas.drawn.clear();
+  layOut("点 Mia?", {100, 100}).draw(canvas, {});
+  EXPECT_EQ(canvas.drawn, (std::vector<RulerCanvas::Run>{{"点 Mia?", 0, false}}));
+}
+
 TEST_F(TextTest, TextShrinksToFitButOnlySoFar) {
   const TextLayout shrunk = layOut("abcdefg", {50, 10});
   EXPECT_TRUE(shrunk.fits);

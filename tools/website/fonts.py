@@ -9,6 +9,8 @@ PRINTABLE_ASCII = set(range(0x20, 0x7F))
 # Chinese text takes its quotation marks, dashes and ellipses from the Chinese font, where they are
 # as wide as a character.
 GENERAL_PUNCTUATION = set(range(0x2000, 0x2070))
+# A Latin ? ! , : or ; after a Chinese character is drawn in its Chinese form.
+CHINESE_FORMS = {ord(character) for character in "？！，：；"}
 
 
 def of_language(language):
@@ -20,7 +22,7 @@ def write_subsets(font_dir, texts, out_dir):
     """Returns the names of the files. Each font takes what those before it lack, and the Chinese
     one the general punctuation too."""
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # It warns of each table that it drops.
-    wanted = PRINTABLE_ASCII | {ord(character) for text in texts for character in set(text)}
+    wanted = PRINTABLE_ASCII | CHINESE_FORMS | {ord(character) for text in texts for character in set(text)}
     punctuation = wanted & GENERAL_PUNCTUATION
     options = subset.Options(flavor="woff2", font_number=0, hinting=False, name_IDs=["*"])
     for name, source in FONTS.items():

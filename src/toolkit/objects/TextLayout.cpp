@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/Utf8.h"
 #include "toolkit/Stage.h"
@@ -37,12 +38,23 @@ struct Run {
   bool chineseFirst = false;
 };
 
+/// A Latin mark after a Chinese character is drawn in its Chinese form, as wide as a character:
+/// the narrow one crowds the character before it.
+char32_t asDrawnAfter(char32_t before, char32_t character) {
+  constexpr std::u32string_view kLatin = U"?!,:;";
+  constexpr std::u32string_view kChinese = U"？！，：；";
+  const std::size_t at = kLatin.find(character);
+  return at != kLatin.npos && isWide(before) ? kChinese[at] : character;
+}
+
 std::vector<Run> runsOf(const std::string& text, bool chinese) {
   if (!chinese) return {{text}};
   std::vector<Run> runs;
   std::u32string run;
   bool chineseFirst = false;
-  for (const char32_t character : engine::decodeUtf8(text)) {
+  char32_t before = 0;
+  for (char32_t character : engine::decodeUtf8(text)) {
+    character = asDrawnAfter(std::exchange(before, character), character);
     if (!run.empty() && comesFromChineseFont(character) != chineseFirst) {
       runs.push_back({engine::encodeUtf8(run), chineseFirst});
       run.clear();
