@@ -235,14 +235,16 @@ class Phone {
    * Runs `action`, which ends as the finger lifts, and then measures the frames drawn until all is
    * still. The finger's own moves come at the pace of this driver, so they are left out.
    */
-  async animation(action) {
+  /** `lastsMs`: only the frames begun so long after the first, for what goes on at a pace of its own. */
+  async animation(action, lastsMs = Infinity) {
     await action();
     // When the page saw the finger lift: a round trip to ask it the time can take longer than the
     // animation on a slow processor.
     const since = await this.evaluate(() => window.measure.releases.at(-1));
     const end = await this.untilAtRest();
-    const frames = await this.evaluate(([from, to]) => window.framesBetween(from, to), [since, end]);
-    return { ...frames, since };
+    const { ends, begun } = await this.evaluate(([from, to]) => window.framesBetween(from, to), [since, end]);
+    const kept = begun.map((time) => time - begun[0] <= lastsMs);
+    return { ends: ends.filter((_, index) => kept[index]), begun: begun.filter((_, index) => kept[index]), since };
   }
 
   async memory() {
@@ -531,7 +533,7 @@ async function shellTour(browser, origin, cpu) {
     await phone.untilAtRest();
     const trace = await Trace.start(phone.devtools);
     const frames = {};
-    const measured = async (name, point) => (frames[name] = await phone.animation(() => phone.tap(point)));
+    const measured = async (name, point, lastsMs) => (frames[name] = await phone.animation(() => phone.tap(point), lastsMs));
     const unmeasured = async (point) => {
       await phone.tap(point);
       await phone.untilAtRest();
@@ -539,7 +541,9 @@ async function shellTour(browser, origin, cpu) {
     await measured("daily gifts page", DAILY_GIFTS);
     await unmeasured(BACK);
     await measured("shop", SHOP);
-    await measured("loading pop-up", WATCH_VIDEO);
+    // Its picture is a flip-book of four at 8 a second, which comes 125 ms apart by design: what
+    // counts is its entrance, a pulse of 0.35 s.
+    await measured("loading pop-up", WATCH_VIDEO, 350);
     await unmeasured(closeOf(720));
     await measured("start to levels", PLAY);
     await measured("notice", LOCKED_CELL);
