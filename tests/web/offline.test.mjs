@@ -71,6 +71,22 @@ test("after one visit, the game starts with no network and finds its progress", 
   }
 });
 
+test("after one visit, a host that takes the requests and never answers still gives the game at once", async () => {
+  try {
+    await withPhone(site, {}, async (phone) => {
+      await winFirstLevel(phone);
+      await cachesOnceThey(phone, (names) => names.length === 1);
+      site.stall();
+      // Within the page's load and the main screen's waits, a few seconds each; a page that waits
+      // on the network waits for ever.
+      await phone.load();
+      assert.ok(foundProgress(phone));
+    });
+  } finally {
+    site.serve(SITE);
+  }
+});
+
 test("the browser finds nothing that stops it installing the game, in either language", async () => {
   for (const [locale, name] of [["en-GB", "Think Sideways"], ["zh-CN", "歪点子"]]) {
     const context = await openProfile(await mkdtemp(join(scratch, "profile-")), locale);
@@ -87,7 +103,7 @@ test("the browser finds nothing that stops it installing the game, in either lan
   }
 });
 
-test("a new version replaces the old one at the next visit, and the progress stays", async () => {
+test("a new version replaces the old one at a later visit, and the progress stays", async () => {
   const next = await makeNextVersion();
   const old = await folderOf(SITE);
   try {
@@ -95,13 +111,18 @@ test("a new version replaces the old one at the next visit, and the progress sta
       await winFirstLevel(phone);
       assert.ok((await cachesOnceThey(phone, (names) => names.length === 1))[0].includes(old));
 
+      // The visit that finds the new version plays the one that it has whole, whose folder the
+      // host no longer has, while the new one comes in the background.
       site.serve(next.url);
       await phone.load();
-      assert.equal(await folderRunning(phone), `/${next.folder}/main.js`);
-      assert.ok(foundProgress(phone));
+      assert.equal(await folderRunning(phone), `/${old}/main.js`);
       const names = await cachesOnceThey(phone, (names) => names.length === 1 && names[0].includes(next.folder));
       assert.equal(names.length, 1);
       assert.ok(names[0].includes(next.folder));
+
+      await phone.load();
+      assert.equal(await folderRunning(phone), `/${next.folder}/main.js`);
+      assert.ok(foundProgress(phone));
 
       // What the new version kept is enough to start it.
       await goOffline(phone);

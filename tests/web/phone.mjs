@@ -37,10 +37,16 @@ const phoneOptions = (locale, viewport = SNUG) => ({
   locale,
 });
 
-/** `serve(folder)` puts another site in the place of the built one, or with null, none: the host is unreachable. */
+/**
+ * `serve(folder)` puts another site in the place of the built one, or with null, none: the host is
+ * unreachable. `stall()` leaves every request unanswered, as a weak signal does, until the next `serve`.
+ */
 export async function startSite() {
   let root = new URL("site/", BUILD);
+  let stalled = false;
+  const unanswered = new Set();
   const server = createServer(async ({ url }, response) => {
+    if (stalled) return unanswered.add(response);
     if (!root) return response.destroy();
     const path = url === "/" ? "/index.html" : url;
     const body = await readFile(new URL(`.${path}`, root)).catch(() => null);
@@ -48,15 +54,21 @@ export async function startSite() {
     response.end(body);
   });
   await new Promise((listening) => server.listen(0, "127.0.0.1", listening));
-  const serve = (folder) => (root = folder);
-  return { origin: `http://127.0.0.1:${server.address().port}`, serve, close: () => server.close() };
+  const serve = (folder) => {
+    stalled = false;
+    for (const response of unanswered) response.destroy();
+    unanswered.clear();
+    root = folder;
+  };
+  const stall = () => (stalled = true);
+  return { origin: `http://127.0.0.1:${server.address().port}`, serve, stall, close: () => server.close() };
 }
 
 export async function startSiteAndBrowser() {
-  const { origin, serve, close } = await startSite();
+  const { origin, serve, stall, close } = await startSite();
   const browser = await chromium.launch(chromiumOptions());
   const stop = () => browser.close().then(close);
-  return { browser, origin, stop, serve };
+  return { browser, origin, stop, serve, stall };
 }
 
 /** A browser of its own that keeps its profile in `folder`: the contexts of `browser` are private ones. */
