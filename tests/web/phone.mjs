@@ -29,9 +29,9 @@ const chromiumOptions = () => ({
   args: ["--disable-gpu"],
 });
 
-const phoneOptions = (locale, viewport = SNUG) => ({
+const phoneOptions = (locale, viewport = SNUG, pixelRatio = 2) => ({
   viewport,
-  deviceScaleFactor: 2,
+  deviceScaleFactor: pixelRatio,
   isMobile: true,
   hasTouch: true,
   locale,
@@ -88,9 +88,9 @@ export class Phone {
   }
 
   /** In a new private context, unless given one. */
-  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context, viewport = SNUG } = {}) {
+  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context, viewport = SNUG, pixelRatio } = {}) {
     const phone = new Phone(viewport);
-    context ??= await browser.newContext(phoneOptions(locale, viewport));
+    context ??= await browser.newContext(phoneOptions(locale, viewport, pixelRatio));
     const page = (phone.page = await context.newPage());
     phone.listen(origin);
     phone.devtools = await context.newCDPSession(page);

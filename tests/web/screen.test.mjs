@@ -137,7 +137,7 @@ test("a page slides on a layer of its own, which is hidden once the page is at r
   withPhone(site, { viewport: TALL }, async (phone) => {
     await wait(1);
     // Whether each layer, above the game's canvas, is shown.
-    const layers = () => [...document.querySelectorAll("#glass canvas")].slice(1).map((canvas) => canvas.parentElement.style.visibility !== "hidden");
+    const layers = () => [...document.querySelectorAll("#glass div canvas")].map((canvas) => canvas.parentElement.style.visibility !== "hidden");
     const isSliding = `(${layers})().includes(true)`;
     await phone.tap(START_BUTTON);
     await phone.page.waitForFunction(isSliding, undefined, { polling: "raf", timeout: 2000 });
@@ -153,22 +153,22 @@ test("a page slides on a layer of its own, which is hidden once the page is at r
   }));
 
 /**
- * How many of the canvas's pixels painting the whole screen anew, as after a lost canvas, changes.
- * Antialiasing comes out a shade differently where a repainted part ends, so only a clear change
- * counts, and a few lone pixels are let pass: what is left behind shows as a patch.
+ * How many of the pixels of `canvas` (a selector) painting the whole screen anew, as after a lost
+ * canvas, changes. Antialiasing comes out a shade differently where a repainted part ends, so only
+ * a clear change counts, and a few lone pixels are let pass: what is left behind shows as a patch.
  */
-async function repaintedWhole(phone) {
-  const pixels = () => {
-    const canvas = document.getElementById("canvas");
+async function repaintedWhole(phone, canvas) {
+  const pixels = (selector) => {
+    const canvas = document.querySelector(selector);
     return canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
   };
-  await phone.page.evaluate((pixels) => {
-    window.painted = eval(pixels)();
+  await phone.page.evaluate(([pixels, canvas]) => {
+    window.painted = eval(pixels)(canvas);
     document.getElementById("canvas").dispatchEvent(new Event("contextrestored"));
-  }, `(${pixels})`);
-  await wait(0.5);
-  return phone.page.evaluate((pixels) => {
-    const whole = eval(pixels)();
+  }, [`(${pixels})`, canvas]);
+  await wait(1);
+  return phone.page.evaluate(([pixels, canvas]) => {
+    const whole = eval(pixels)(canvas);
     let changed = 0;
     for (let index = 0; index < whole.length; index += 4) {
       for (let channel = 0; channel < 3; channel++) {
@@ -179,28 +179,41 @@ async function repaintedWhole(phone) {
       }
     }
     return changed;
-  }, `(${pixels})`);
+  }, [`(${pixels})`, canvas]);
 }
 
-test("painting only what changed leaves the same picture as painting the whole screen", () =>
-  withPhone(site, { viewport: TALL }, async (phone) => {
-    const differences = {};
-    differences.start = await repaintedWhole(phone);
-    await phone.tap(START_BUTTON);
-    await wait(1);
-    differences.levels = await repaintedWhole(phone);
-    await phone.drag([360, 1000], [360, 600]);
-    await wait(1);
-    differences.scrolled = await repaintedWhole(phone);
-    await phone.drag([360, 600], [360, 1100]);
-    await wait(1);
-    await phone.tap(FIRST_CELL);
-    await phone.until("analytics: level started 1");
-    await wait(1);
-    await phone.drag([250, 950], [250, 700]);
-    await phone.tap([282, 892]);
-    await phone.until("analytics: level finished 1");
-    await wait(2);
-    differences.won = await repaintedWhole(phone);
-    assert.ok(Object.values(differences).every((count) => count <= 20), JSON.stringify(differences));
-  }));
+// On a screen of three pixels to the point, what stands still is shown on a finer canvas of its own.
+for (const { pixelRatio, canvas } of [{ pixelRatio: 2, canvas: "#canvas" }, { pixelRatio: 3, canvas: "canvas.fine" }]) {
+  test(`painting only what changed leaves the same picture as painting the whole screen, at ${pixelRatio} pixels to the point`, () =>
+    withPhone(site, { viewport: TALL, pixelRatio }, async (phone) => {
+      const differences = {};
+      // What stands still is shown at the screen's density, though maybe not the moment it stops.
+      const isSharp = ([canvas, width]) => {
+        const shown = document.querySelector(canvas);
+        return shown.style.visibility !== "hidden" && shown.width === width;
+      };
+      const check = async (name) => {
+        await phone.page.waitForFunction(isSharp, [canvas, TALL.width * pixelRatio], { timeout: 5000 }).catch(() => assert.fail(`${name} is not sharp`));
+        differences[name] = await repaintedWhole(phone, canvas);
+      };
+      await wait(1);
+      await check("start");
+      await phone.tap(START_BUTTON);
+      await wait(1);
+      await check("levels");
+      await phone.drag([360, 1000], [360, 600]);
+      await wait(1);
+      await check("scrolled");
+      await phone.drag([360, 600], [360, 1100]);
+      await wait(1);
+      await phone.tap(FIRST_CELL);
+      await phone.until("analytics: level started 1");
+      await wait(1);
+      await phone.drag([250, 950], [250, 700]);
+      await phone.tap([282, 892]);
+      await phone.until("analytics: level finished 1");
+      await wait(2);
+      await check("won");
+      assert.ok(Object.values(differences).every((count) => count <= 20), JSON.stringify(differences));
+    }));
+}

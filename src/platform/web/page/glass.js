@@ -2,16 +2,19 @@
 // page. Turning the phone is a move in this game, so the picture has to turn with it.
 
 /**
- * A canvas finer than this costs a phone's processor more than it shows: at three pixels to the point
- * it has 2.25 times the pixels of two, and every animation paints them.
+ * The game's canvas, which every frame paints, is no finer than this: at three pixels to the point
+ * it would have 2.25 times the pixels of two. What stands still is shown at up to the finer density
+ * (fine.js), which is as fine as a phone's text.
  */
 const MOST_PIXELS_PER_POINT = 2;
+const MOST_FINE_PIXELS_PER_POINT = 3;
 
 export class Glass {
   #safeArea = document.getElementById("safe-area");
   #element = document.getElementById("glass");
   #pageTurn = 0;
   #pixelRatio = 1;
+  #finePixelRatio = 1;
   #edges = {};
   #covers = [];
   #themeColor = document.querySelector('meta[name="theme-color"]');
@@ -26,6 +29,11 @@ export class Glass {
   /** The canvas's pixels to a point of the page. */
   get pixelRatio() {
     return this.#pixelRatio;
+  }
+
+  /** The pixels to a point of the canvas that shows the game while it stands still. */
+  get finePixelRatio() {
+    return this.#finePixelRatio;
   }
 
   /** Calls `onResize` now, and whenever the picture has to be made anew. */
@@ -91,6 +99,7 @@ export class Glass {
     // Unlike screen.orientation, this is absent on a desktop, whose turned monitor is upright.
     this.#pageTurn = window.orientation ?? 0;
     this.#pixelRatio = Math.min(devicePixelRatio, MOST_PIXELS_PER_POINT);
+    this.#finePixelRatio = Math.max(this.#pixelRatio, Math.min(devicePixelRatio, MOST_FINE_PIXELS_PER_POINT));
     let { width, height } = this.#safeArea.getBoundingClientRect();
     if (this.#pageTurn % 180 !== 0) [width, height] = [height, width];
     this.width = Math.max(1, Math.round(width * this.#pixelRatio));

@@ -92,7 +92,10 @@ async function start() {
 
   loop = new Loop(game, painter, fail);
   looping();
-  if (measure) measure.programBytes = () => program.HEAP8.length;
+  if (measure) {
+    measure.programBytes = () => program.HEAP8.length;
+    measure.pixelRatio = () => painter.pixelRatio;
+  }
   bundles.onArrival = (group) => loop.input(() => game.assetsArrived(group));
   connectTouch(game, loop, glass);
   connectMouseAndKeys(game, loop, glass);

@@ -11,6 +11,7 @@
 // moved whole, on a layer of its own (layers.js).
 
 import { area, boxOf, contains, IDENTITY, meet, multiply, overlap, regions, without } from "./boxes.js";
+import { FineCanvas } from "./fine.js";
 import { CHINESE_FIRST_FAMILIES, FONT_FAMILIES } from "./fonts.js";
 import { Layers } from "./layers.js";
 import { LATER } from "./pictures.js";
@@ -69,6 +70,7 @@ export class Painter {
   #groups = [];
   #slides = [];
   #layers;
+  #fine;
   /** The drawing calls of the frame on the screen, or null if the screen must be painted whole. */
   #shown = null;
   #edges = null;
@@ -97,6 +99,7 @@ export class Painter {
     this.#pictures = pictures;
     this.#context = glass.canvas.getContext("2d", { alpha: false });
     this.#layers = new Layers(glass, (context) => this.#setDefaults(context));
+    this.#fine = new FineCanvas(glass, pictures, (context) => this.#setDefaults(context));
     glass.canvas.addEventListener("contextrestored", () => {
       this.#setDefaults();
       this.#layers.clear();
@@ -143,13 +146,21 @@ export class Painter {
       const covers = changed.map((region) => coversIn(draws, meet(region, inner)));
       this.#replay(changed, this.#stillUnder(draws, changed, covers), covers, inner);
     }
+    const onLayers = layers.covered.length > 0;
+    this.#fine.update(onLayers ? null : this.#steps, onLayers || layers.copied.length > 0 ? null : changed, inner);
     this.#shown = draws;
     this.drew = true;
     return this.#pictures.endFrame() ? null : Promise.resolve();
   }
 
-  /** Readies what the next frames may want, while `isStill()`. */
+  /** The pixels to a point of what shows the game now. */
+  get pixelRatio() {
+    return this.#fine.pixelRatio;
+  }
+
+  /** Readies what the next frames may want, and sharpens what stands still, while `isStill()`. */
   whileStill(isStill) {
+    this.#fine.sharpen(isStill).catch((error) => console.warn(error));
     // Only a slide's first frame is the worse for a layer that is not ready.
     this.#layers.ready(isStill).catch((error) => console.warn(error));
   }
@@ -309,7 +320,20 @@ export class Painter {
     const placed = this.#pictures.place(path, rect, this.#matrix, { still: this.#target !== this.#steps, restScale: this.#rootScale });
     if (placed === LATER) return this.#loading.add(nextTask());
     if (!placed) return;
-    this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
+    const step = this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
+    if (step) step.atScale = this.#pictureAtScale(path, rect, this.#matrix);
+  }
+
+  /**
+   * For a canvas `scale` times as fine, with its top left pixel at `origin` of the screen: how to
+   * draw the picture there from a bitmap of its own size, or LATER, or null if it is too small.
+   */
+  #pictureAtScale(path, rect, matrix) {
+    return (scale, [x, y] = [0, 0]) => {
+      const placed = this.#pictures.place(path, rect, multiply([scale, 0, 0, scale, -scale * x, -scale * y], matrix), { still: true });
+      if (!placed || placed === LATER) return placed;
+      return (context) => this.#pictures.draw(context, placed, rect);
+    };
   }
 
   drawText(text, x, y, size, color, chineseFirst) {
@@ -399,7 +423,8 @@ export class Painter {
       const [left, top, right, bottom] = step.box;
       const box = meet(group.clip, [left + x, top + y, right + x, bottom + y]);
       if (area(box) <= 0) return { run: NOTHING, box: [0, 0, 0, 0], order: step.order };
-      return { run, box, order: step.order, key: `${step.key} +${x} ${y}`, clip: step.clip };
+      const atScale = step.atScale && ((scale) => step.atScale(scale, origin));
+      return { run, box, order: step.order, key: `${step.key} +${x} ${y}`, clip: step.clip, atScale };
     });
     const at = this.#steps.indexOf(group.placeholder);
     this.#steps.splice(at, 1, { run: (context) => context.transform(...group.shown) }, ...moved);
