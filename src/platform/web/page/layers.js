@@ -50,6 +50,11 @@ export class Layers {
     this.#prepare = prepare;
   }
 
+  /** Whether a page is on a layer now. */
+  get isSliding() {
+    return this.#shown.length > 0;
+  }
+
   /**
    * Of `groups` (as recorded, bottom first), those that can go on layers: the topmost, while
    * nothing else of the frame is drawn over them (`isDrawnOver(group, box)` tells), and while they
@@ -164,7 +169,6 @@ export class Layers {
   #paint(layer, group, keys) {
     const { width, height } = this.#glass;
     const context = this.#workOfSize(width, height);
-    context.clearRect(0, 0, width, height);
     context.save();
     this.#prepare(context);
     context.setTransform(...group.home);
@@ -178,6 +182,10 @@ export class Layers {
     layer.keys = keys;
   }
 
+  /**
+   * Clear, as a new canvas is and as handing its bitmap over leaves it: clearing it again before
+   * painting a page would cost a slow phone a pass over a screenful of memory.
+   */
   #workOfSize(width, height) {
     if (this.#work?.width !== width || this.#work?.height !== height) this.#work = new OffscreenCanvas(width, height);
     return this.#work.getContext("2d");

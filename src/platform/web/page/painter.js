@@ -160,6 +160,7 @@ export class Painter {
 
   /** Readies what the next frames may want, and sharpens what stands still, while `isStill()`. */
   whileStill(isStill) {
+    this.#readyBackdrop();
     this.#fine.sharpen(isStill).catch((error) => console.warn(error));
     // Only a slide's first frame is the worse for a layer that is not ready.
     this.#layers.ready(isStill).catch((error) => console.warn(error));
@@ -497,7 +498,8 @@ export class Painter {
     if (kept.length > 0 && kept.length < draws.length && kept.every((key, index) => draws[index].key === key)) {
       return kept.length;
     }
-    this.#backdropKeys = [];
+    // One that does not fit this frame is kept for a later one that it may fit, as when a button
+    // that was pressed to open a dialog is let go.
     const shown = this.#shown ?? [];
     let still = 0;
     while (still < draws.length && still < shown.length && draws[still].key === shown[still].key) still++;
@@ -505,13 +507,31 @@ export class Painter {
     const seen = dirty.reduce((sum, region, index) => sum + area(region) - area(largestCover(covers[index], still)?.box ?? [0, 0, 0, 0]), 0);
     if (seen / (width * height) < BACKDROP_SHARE || still < BACKDROP_DRAWS || still === draws.length) return 0;
 
-    this.#backdrop ??= document.createElement("canvas");
-    Object.assign(this.#backdrop, { width, height });
-    const context = this.#backdrop.getContext("2d", { alpha: false });
+    const context = this.#backdropContext();
     this.#setDefaults(context);
     for (const step of this.#steps) if (!step.key || step.order < still) step.run(context);
     this.#backdropKeys = draws.slice(0, still).map((draw) => draw.key);
     return still;
+  }
+
+  /**
+   * A screen at rest is the backdrop of any dialog that opens over it, so it is copied as one: a
+   * copy costs a slow phone a fraction of painting it in the frame that the dialog opens in.
+   */
+  #readyBackdrop() {
+    const shown = this.#shown;
+    const keys = this.#backdropKeys;
+    if (!shown || shown.length < BACKDROP_DRAWS || this.#layers.isSliding) return;
+    if (keys.length === shown.length && keys.every((key, index) => shown[index].key === key)) return;
+    this.#backdropContext().drawImage(this.#glass.canvas, 0, 0);
+    this.#backdropKeys = shown.map((draw) => draw.key);
+  }
+
+  #backdropContext() {
+    const { width, height } = this.#glass;
+    this.#backdrop ??= document.createElement("canvas");
+    Object.assign(this.#backdrop, { width, height });
+    return this.#backdrop.getContext("2d", { alpha: false });
   }
 
   /**
