@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
+import { levelPreparer } from "../../src/platform/web/page/ahead.js";
 import { Pictures } from "../../src/platform/web/page/pictures.js";
 import { nextTask } from "../../src/platform/web/page/tasks.js";
 
@@ -85,4 +86,17 @@ test("preparing lays out each picture that decodes, and one that fails or has ye
   const pictures = new Pictures(Object.fromEntries(paths.map((path) => [path, ""])), makePicture);
   await pictures.prepare([...paths.slice(0, 2), "late.svg", ...paths.slice(2)], () => Promise.resolve());
   assert.deepEqual(laidOut, ["a.svg", "b.svg", "c.svg"]);
+});
+
+test("the level likely to come has its own pictures prepared once its bundle is here, and once only", () => {
+  const asked = [];
+  const pictures = { prepare: (paths) => (asked.push(paths), Promise.resolve()) };
+  const assets = { "packages/en/Level10/Level002.json": '{"items":[{"pictures":["common/room"]}]}' };
+  const prepare = levelPreparer(assets, pictures, () => Promise.resolve());
+  prepare(1);
+  assert.deepEqual(asked, []);
+  assets["packages/en/Level10/Level001.json"] = '{"items":[{"pictures":["common/room", "level001/lamp"]},{"pictures":["common/room"]}]}';
+  prepare(1);
+  prepare(1);
+  assert.deepEqual(asked, [["art/common/room.svg", "art/level001/lamp.svg"]]);
 });

@@ -55,6 +55,7 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("draw", exposed<&WebGame::draw>)
       .function("idleSeconds", &WebGame::idleSeconds)
       .function("frameRate", &WebGame::frameRate)
+      .function("likelyLevel", exposed<&WebGame::likelyLevel>)
       .function("resize", &WebGame::resize)
       .function("fingerDown", exposed<&WebGame::fingerDown>)
       .function("fingerMove", exposed<&WebGame::fingerMove>)

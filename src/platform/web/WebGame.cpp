@@ -1,5 +1,7 @@
 #include "platform/web/WebGame.h"
 
+#include "app/AppConfig.h"
+
 namespace platform {
 
 WebGame::WebGame(const emscripten::val& page)
@@ -25,6 +27,10 @@ void WebGame::draw() {
   canvas_.restore();
   canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}),
                       viewport.scale());
+}
+
+int WebGame::likelyLevel() {
+  return app::AppConfig::levelAt(app::AppConfig::getLevelMax());
 }
 
 void WebGame::sense(int orientation, float x, float y, float z) {

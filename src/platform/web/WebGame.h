@@ -26,6 +26,8 @@ class WebGame {
   void draw();
   double idleSeconds() const { return emulator_.wantsFrames() ? 0 : game_.idleSeconds(); }
   int frameRate() { return game_.device().targetFrameRate; }
+  /// The level that the level grid would open, and the win panel's "next" goes to.
+  int likelyLevel();
   void resize(engine::Vec2 size) { size_ = size; }
 
   /// `seconds` is the event's own time stamp, which a busy page may come to well after it.

@@ -22,6 +22,8 @@ export class Loop {
 
   /** Called after every frame. */
   onFrame = () => {};
+  /** Called once nothing has moved for a while, to ready what the next frames may want. */
+  onStill = () => {};
   /** Called once, when the first picture is on the screen. */
   onFirstPicture = () => {};
   #hasShown = false;
@@ -123,7 +125,10 @@ export class Loop {
     this.#isAtRest = true;
     for (const resolve of this.#restWaiters.splice(0)) resolve();
     clearTimeout(this.#stillAlarm);
-    this.#stillAlarm = setTimeout(() => this.#guarded(() => this.#painter.whileStill(() => this.#isAtRest)), STILL_MS);
+    this.#stillAlarm = setTimeout(() => this.#guarded(() => {
+      this.#painter.whileStill(() => this.#isAtRest);
+      this.onStill();
+    }), STILL_MS);
   }
 
   /**

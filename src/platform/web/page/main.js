@@ -5,6 +5,7 @@
 // before it builds the start page. The rest follows in the background, and a level that is wanted
 // sooner is fetched first.
 
+import { levelPreparer } from "./ahead.js";
 import { Speaker } from "./audio.js";
 import { Bundles } from "./bundles.js";
 import { countedResponse, download, downloadJson, Progress } from "./download.js";
@@ -103,6 +104,8 @@ async function start() {
   // After the pointers, so that the game has seen a tap before it is asked whether to type.
   const typing = new Typing(game, loop, glass.canvas);
   loop.onFrame = () => typing.update();
+  const prepareLevel = levelPreparer(assets, pictures, whenFree);
+  loop.onStill = () => prepareLevel(game.likelyLevel());
   glass.watch(() => {
     game.resize({ x: glass.width, y: glass.height });
     loop.redraw();
