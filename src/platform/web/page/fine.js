@@ -166,6 +166,11 @@ export class FineCanvas {
       Object.assign(this.#canvas.style, { position: "absolute", inset: "0", width: "100%", height: "100%", pointerEvents: "none", visibility: "hidden" });
       this.#glass.canvas.after(this.#canvas);
       this.#context = this.#canvas.getContext("2d", { alpha: false });
+      this.#canvas.addEventListener("contextrestored", () => {
+        this.#prepare(this.#context);
+        this.#stale = [[0, 0, this.#glass.width, this.#glass.height]];
+        this.#show(false);
+      });
     }
     if (this.#canvas.width !== fineWidth || this.#canvas.height !== fineHeight) {
       Object.assign(this.#canvas, { width: fineWidth, height: fineHeight });
