@@ -13,7 +13,7 @@
 // so every layer is the size of the screen, a layer that comes to rest is hidden and kept for the
 // next slide, and one is readied while nothing moves.
 
-import { area, meet } from "./boxes.js";
+import { area, meet, multiply } from "./boxes.js";
 
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 /** A bitmap given in one task reaches the browser once the next frame is drawn, after its callbacks. */
@@ -25,6 +25,11 @@ function resize(canvas, width, height) {
 
 /** More slides than this at once are painted on the game's canvas: each layer is a screenful. */
 const MOST_LAYERS = 2;
+/**
+ * A page that slides is painted this fine at most, as the browser fills a slow phone's frame with
+ * what is painted: what moves is seen less sharply, and the page is painted anew where it rests.
+ */
+const SLIDING_PIXELS_PER_POINT = 1.5;
 
 const sameKeys = (a, b) => a.length === b.length && a.every((key, index) => key === b[index]);
 const keysOf = (group) => (group.keys ??= group.draws.map((draw) => draw.key));
@@ -48,6 +53,11 @@ export class Layers {
   constructor(glass, prepare) {
     this.#glass = glass;
     this.#prepare = prepare;
+  }
+
+  /** A layer's pixels to one of the game's canvas: below 1, what is copied from it is soft. */
+  get scale() {
+    return Math.min(1, SLIDING_PIXELS_PER_POINT / this.#glass.pixelRatio);
   }
 
   /** Whether a page is on a layer now. */
@@ -101,10 +111,11 @@ export class Layers {
     const { group, inner, box, canvas } = layer;
     const [left, top, right, bottom] = meet(meet(group.clip, inner), box);
     if (right > left && bottom > top) {
+      const [x, y, width, height] = [left - box[0], top - box[1], right - left, bottom - top].map((value) => value * this.scale);
       context.save();
       context.resetTransform();
       context.globalAlpha = 1;
-      context.drawImage(canvas, left - box[0], top - box[1], right - left, bottom - top, left, top, right - left, bottom - top);
+      context.drawImage(canvas, x, y, width, height, left, top, right - left, bottom - top);
       context.restore();
     }
     return group.draws
@@ -146,7 +157,7 @@ export class Layers {
   }
 
   #showEmpty(layer) {
-    const { width, height } = this.#glass;
+    const [width, height] = this.#bitmapSize();
     const context = this.#workOfSize(width, height);
     context.clearRect(0, 0, width, height);
     resize(layer.canvas, width, height);
@@ -167,19 +178,27 @@ export class Layers {
 
   /** Paints the group where it rests, on a bitmap the size of the screen. */
   #paint(layer, group, keys) {
-    const { width, height } = this.#glass;
+    const [width, height] = this.#bitmapSize();
+    const { scale } = this;
     const context = this.#workOfSize(width, height);
     context.save();
     this.#prepare(context);
-    context.setTransform(...group.home);
+    context.setTransform(...multiply([scale, 0, 0, scale, 0, 0], group.home));
     context.globalAlpha = group.alpha;
     const origin = [0, 0];
-    for (const step of group.steps) step.run(context, origin);
+    // A picture is drawn on whole pixels of the game's canvas, which a finer or coarser one lacks.
+    for (const step of group.steps) (scale === 1 ? step.run : (step.runScaled ?? step.run))(context, origin);
     context.restore();
     resize(layer.canvas, width, height);
     layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(this.#work.transferToImageBitmap());
-    layer.box = [0, 0, width, height];
+    layer.box = [0, 0, this.#glass.width, this.#glass.height];
     layer.keys = keys;
+  }
+
+  /** A layer's bitmap: the screen, at the layers' scale. */
+  #bitmapSize() {
+    const { width, height } = this.#glass;
+    return [Math.round(width * this.scale), Math.round(height * this.scale)];
   }
 
   /**

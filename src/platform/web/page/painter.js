@@ -71,6 +71,8 @@ export class Painter {
   #slides = [];
   #layers;
   #fine;
+  /** Boxes of the game's canvas copied from a coarser layer, to be painted again once all is still. */
+  #soft = [];
   /** The drawing calls of the frame on the screen, or null if the screen must be painted whole. */
   #shown = null;
   #edges = null;
@@ -105,6 +107,7 @@ export class Painter {
       this.#layers.clear();
       this.#shown = null;
       this.#backdropKeys = [];
+      this.#soft = [];
     });
     this.#setDefaults();
   }
@@ -135,6 +138,7 @@ export class Painter {
       this.#layers.clear();
       this.#shown = null;
       this.#backdropKeys = [];
+      this.#soft = [];
     }
     // The bands are painted over all that lies outside the root's whole pixels.
     const inner = this.#edges?.inner ?? [0, 0, width, height];
@@ -160,6 +164,7 @@ export class Painter {
 
   /** Readies what the next frames may want, and sharpens what stands still, while `isStill()`. */
   whileStill(isStill) {
+    this.#paintSoft();
     this.#readyBackdrop();
     this.#fine.sharpen(isStill).catch((error) => console.warn(error));
     // Only a slide's first frame is the worse for a layer that is not ready.
@@ -322,7 +327,9 @@ export class Painter {
     if (placed === LATER) return this.#loading.add(nextTask());
     if (!placed) return;
     const step = this.#draw(`i${placed.key} ${x} ${y} ${width} ${height}`, placed.box, (context, origin) => this.#pictures.draw(context, placed, rect, origin));
-    if (step) step.atScale = this.#pictureAtScale(path, rect, this.#matrix);
+    if (!step) return;
+    step.atScale = this.#pictureAtScale(path, rect, this.#matrix);
+    step.runScaled = (context) => this.#pictures.draw(context, { bitmap: placed.bitmap }, rect);
   }
 
   /**
@@ -406,6 +413,7 @@ export class Painter {
     for (const layer of hasStopped ? [] : ended) {
       const draws = this.#layers.copyAtRest(layer, this.#context);
       copied.push(...draws.map(({ box }) => box));
+      if (this.#layers.scale < 1) this.#soft.push(...draws.map(({ box }) => box));
       if (!this.#shown) continue;
       const { position } = layer.group;
       const isDrawnOverThere = this.#shown.slice(position).some(({ box }) => draws.some((draw) => overlap(draw.box, box)));
@@ -512,6 +520,16 @@ export class Painter {
     for (const step of this.#steps) if (!step.key || step.order < still) step.run(context);
     this.#backdropKeys = draws.slice(0, still).map((draw) => draw.key);
     return still;
+  }
+
+  /** Paints again, from the last frame's calls, what was copied from a coarser layer. */
+  #paintSoft() {
+    if (this.#soft.length === 0 || !this.#shown || this.#layers.isSliding) return;
+    const inner = this.#edges?.inner ?? [0, 0, this.#glass.width, this.#glass.height];
+    const soft = regions(this.#soft);
+    this.#soft = [];
+    const covers = soft.map((region) => coversIn(this.#shown, meet(region, inner)));
+    this.#replay(soft, 0, covers, inner);
   }
 
   /**
