@@ -31,6 +31,8 @@ const MOST_WIDTHS = 4000;
 /** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
 const BACKDROP_SHARE = 0.5;
 const BACKDROP_DRAWS = 8;
+/** What is painted again in a task once all is still, in pixels: a few milliseconds' work on a slow phone. */
+const SOFT_STRIP_PIXELS = 200_000;
 
 /** What a group's calls may reach before the clips within it. */
 const UNBOUNDED = [-Infinity, -Infinity, Infinity, Infinity];
@@ -164,9 +166,13 @@ export class Painter {
 
   /** Readies what the next frames may want, and sharpens what stands still, while `isStill()`. */
   whileStill(isStill) {
-    this.#paintSoft();
-    this.#readyBackdrop();
-    this.#fine.sharpen(isStill).catch((error) => console.warn(error));
+    this.#paintSoft(isStill)
+      .then(() => {
+        if (!isStill()) return;
+        this.#readyBackdrop();
+        return this.#fine.sharpen(isStill);
+      })
+      .catch((error) => console.warn(error));
     // Only a slide's first frame is the worse for a layer that is not ready.
     this.#layers.ready(isStill).catch((error) => console.warn(error));
   }
@@ -522,14 +528,25 @@ export class Painter {
     return still;
   }
 
-  /** Paints again, from the last frame's calls, what was copied from a coarser layer. */
-  #paintSoft() {
+  /**
+   * Paints again, from the last frame's calls, what was copied from a coarser layer: a strip a task,
+   * while `isStill()`, so that a tap is not kept waiting.
+   */
+  async #paintSoft(isStill) {
     if (this.#soft.length === 0 || !this.#shown || this.#layers.isSliding) return;
-    const inner = this.#edges?.inner ?? [0, 0, this.#glass.width, this.#glass.height];
-    const soft = regions(this.#soft);
+    const { width, height } = this.#glass;
+    const inner = this.#edges?.inner ?? [0, 0, width, height];
+    const shown = this.#shown;
+    const rows = Math.max(1, Math.floor(SOFT_STRIP_PIXELS / width));
+    const strips = regions(this.#soft).flatMap(([left, top, right, bottom]) =>
+      Array.from({ length: Math.ceil((bottom - top) / rows) }, (_, index) => [left, top + index * rows, right, Math.min(bottom, top + (index + 1) * rows)]),
+    );
     this.#soft = [];
-    const covers = soft.map((region) => coversIn(this.#shown, meet(region, inner)));
-    this.#replay(soft, 0, covers, inner);
+    for (const [index, strip] of strips.entries()) {
+      if (!isStill() || this.#shown !== shown) return this.#soft.push(...strips.slice(index));
+      this.#replay([strip], 0, [coversIn(shown, meet(strip, inner))], inner);
+      await nextTask();
+    }
   }
 
   /**
