@@ -452,8 +452,10 @@ async function stalledStart(browser, site) {
 }
 
 /** The canvas's device pixels to a CSS pixel, once the screen has stood still for a while. */
+/** The density of what the screen shows: at rest, a finer canvas may lie over the game's. */
 const canvasDensity = () => {
-  const canvas = document.getElementById("canvas");
+  const fine = document.querySelector("canvas.fine");
+  const canvas = fine && fine.style.visibility !== "hidden" ? fine : document.getElementById("canvas");
   return canvas.width / canvas.getBoundingClientRect().width;
 };
 
