@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <sstream>
 
 #include "engine/Json.h"
 #include "platform/headless/BlindCanvas.h"
@@ -171,6 +173,79 @@ TEST_F(ObjectTest, OnlyAPageThatIsMovedFromItsPlaceIsDrawnAsASlide) {
   EXPECT_FLOAT_EQ(shownY - homeY, -40);
   EXPECT_TRUE(sliding.sameLinearPart);
   EXPECT_EQ(sliding.ends, 1);
+}
+
+/// Writes down each shape as it is placed on the screen; within a slide, as it is placed where the
+/// slide rests, as a front end that keeps the slide as one picture sees it.
+struct CallLog : headless::BlindCanvas {
+  void save() override { saved.push_back(matrix); }
+  void restore() override {
+    matrix = saved.back();
+    saved.pop_back();
+  }
+  void transform(const engine::Matrix& by) override { matrix = matrix * by; }
+  void beginSliding(const engine::Matrix& shown, const engine::Matrix& home) override {
+    save();
+    transform(home);
+    calls.push_back(shown.tx == home.tx && shown.ty == home.ty ? "slide at rest" : "slide");
+  }
+  void endSliding() override {
+    restore();
+    calls.push_back("end");
+  }
+  void drawRect(const engine::Rect& rect, float, const engine::Paint&) override {
+    const engine::Rect placed = matrix.apply(rect);
+    calls.push_back("rect " + numbers({placed.x, placed.y, placed.width, placed.height}));
+  }
+  void drawText(const std::string& text, engine::Vec2, const engine::Font&,
+                engine::Color) override {
+    calls.push_back("text " + text + " at " + numbers({matrix.tx, matrix.ty}));
+  }
+  static std::string numbers(std::initializer_list<float> values) {
+    std::ostringstream out;
+    for (const float value : values) out << ' ' << value;
+    return out.str();
+  }
+
+  /// The calls from the first slide's beginning to its end, the two left out.
+  std::vector<std::string> slid() const {
+    const auto begin = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.starts_with("slide");
+    });
+    const auto end = std::find(begin, calls.end(), "end");
+    return begin == end ? std::vector<std::string>{} : std::vector<std::string>(begin + 1, end);
+  }
+
+  engine::Matrix matrix;
+  std::vector<engine::Matrix> saved;
+  std::vector<std::string> calls;
+};
+
+TEST_F(ObjectTest, APageDrawnAheadIsDrawnAloneAsItsSlidesFirstFrameDrawsItAtRest) {
+  Pose pose = table->pose();
+  pose.offset = {250, -40};
+  table->setPose(pose);
+  table->setScale({0.8f, 0.8f});
+  table->m_c1->setPage(1);
+  const auto other = Bench::UI_Piece::CreateInstance();
+  other->ShowUI();
+
+  CallLog sliding;
+  stage.draw(sliding);
+  ASSERT_THAT(sliding.calls, testing::Contains("slide"));
+
+  table->setVisible(false);
+  CallLog ahead;
+  Object::drawAhead(ahead, stage.root(), *table);
+  EXPECT_EQ(std::count(ahead.calls.begin(), ahead.calls.end(), "slide at rest"), 1);
+  EXPECT_THAT(ahead.slid(), testing::Not(IsEmpty()));
+  EXPECT_EQ(ahead.slid(), sliding.slid());
+  // Nothing but the page: the other screen is not drawn, and the page is still hidden.
+  EXPECT_EQ(ahead.calls.size(), ahead.slid().size() + 2);
+  CallLog after;
+  stage.draw(after);
+  EXPECT_THAT(after.calls, testing::Not(testing::Contains("slide at rest")));
+  EXPECT_EQ(after.calls.size() + sliding.slid().size() + 2, sliding.calls.size());
 }
 
 }  // namespace

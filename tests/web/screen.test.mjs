@@ -153,6 +153,58 @@ test("a page slides on a layer of its own, which is hidden once the page is at r
   }));
 
 /**
+ * Small copies of the game's canvas (the first) and of each layer above it, as lists of [r, g, b],
+ * each pixel blended with the three above and to the left, with its alpha.
+ */
+const thumbnails = () =>
+  [document.getElementById("canvas"), ...document.querySelectorAll("#glass div canvas")].map((canvas) => {
+    const context = new OffscreenCanvas(36, 64).getContext("2d");
+    context.drawImage(canvas, 0, 0, 36, 64);
+    const data = context.getImageData(0, 0, 36, 64).data;
+    return Array.from({ length: 36 * 64 }, (_, pixel) => [...data.slice(4 * pixel, 4 * pixel + 4)]);
+  });
+
+/** The mean difference of two thumbnails over the rows that show the root, in levels of 255. */
+function difference(a, b, rows) {
+  let sum = 0;
+  let count = 0;
+  for (let row = rows[0]; row < rows[1]; row++) {
+    for (let column = 0; column < 36; column++) {
+      const [first, second] = [a[row * 36 + column], b[row * 36 + column]];
+      for (let channel = 0; channel < 3; channel++) sum += Math.abs(first[channel] - second[channel]);
+      count += 3;
+    }
+  }
+  return sum / count;
+}
+
+test("the pages that a tap may slide in are painted while the screen stands still, as each will rest", () =>
+  withPhone(site, { viewport: TALL }, async (phone) => {
+    await wait(1.5);
+    const [startPage, ...ahead] = await phone.page.evaluate(thumbnails);
+    // Counts the bitmaps that layers are given from here on.
+    await phone.page.evaluate(() => {
+      window.handedBitmaps = 0;
+      const prototype = ImageBitmapRenderingContext.prototype;
+      const hand = prototype.transferFromImageBitmap;
+      prototype.transferFromImageBitmap = function (bitmap) {
+        window.handedBitmaps++;
+        return hand.call(this, bitmap);
+      };
+    });
+    await phone.tap(START_BUTTON);
+    await wait(1);
+    const [grid, ...layers] = await phone.page.evaluate(thumbnails);
+    assert.equal(await phone.page.evaluate(() => window.handedBitmaps), 0);
+    assert.equal(layers.length, ahead.length);
+    // The root's rows, away from its edges.
+    const rows = [Math.ceil((64 * (phone.top + 40)) / TALL.height), Math.floor((64 * (TALL.height - phone.top - 40)) / TALL.height)];
+    const differences = ahead.map((layer) => difference(layer, grid, rows));
+    assert.ok(Math.min(...differences) < 4, `${differences}`);
+    assert.ok(difference(startPage, grid, rows) > 20);
+  }));
+
+/**
  * How many of the pixels of `canvas` (a selector) painting the whole screen anew, as after a lost
  * canvas, changes. Antialiasing comes out a shade differently where a repainted part ends, so only
  * a clear change counts, and a few lone pixels are let pass: what is left behind shows as a patch.

@@ -56,6 +56,8 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("idleSeconds", &WebGame::idleSeconds)
       .function("frameRate", &WebGame::frameRate)
       .function("likelyLevel", exposed<&WebGame::likelyLevel>)
+      .function("pagesAhead", exposed<&WebGame::pagesAhead>)
+      .function("drawAhead", exposed<&WebGame::drawAhead>)
       .function("resize", &WebGame::resize)
       .function("fingerDown", exposed<&WebGame::fingerDown>)
       .function("fingerMove", exposed<&WebGame::fingerMove>)

@@ -1,6 +1,8 @@
 #include "platform/web/WebGame.h"
 
 #include "app/AppConfig.h"
+#include "ui/pages/MainLayer.h"
+#include "ui/pages/SelectLevelLayer.h"
 
 namespace platform {
 
@@ -18,15 +20,40 @@ void WebGame::advance(double seconds) {
 
 void WebGame::draw() {
   const Viewport viewport(size_);
-  const engine::Matrix fromRoot = viewport.matrix();
   canvas_.drawRect({0, 0, size_.x, size_.y}, 0, {.fill = kPageColor});
-  canvas_.save();
-  canvas_.transform(fromRoot);
-  canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
-  game_.draw(canvas_);
-  canvas_.restore();
-  canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}),
+  drawUnderRoot([this] { game_.draw(canvas_); });
+  canvas_.fillMargins(viewport.matrix().apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}),
                       viewport.scale());
+}
+
+void WebGame::drawUnderRoot(const std::function<void()>& drawRoot) {
+  canvas_.save();
+  canvas_.transform(Viewport(size_).matrix());
+  canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
+  drawRoot();
+  canvas_.restore();
+}
+
+int WebGame::pagesAhead() {
+  using UIQuorvex::UI_SelectLevelLayer;
+  const auto& main = UIQuorvex::UI_MainLayer::Instance;
+  const bool isUp = main && !main->isDisposed();
+  pagesAhead_ = isUp ? main->likelyPages() : decltype(pagesAhead_){};
+  const auto& grid = UI_SelectLevelLayer::Instance;
+  const bool onGrid = isUp && !main->isChangingPage() && grid && grid->isShown();
+  levelAhead_ = onGrid ? UI_SelectLevelLayer::levelAhead() : nullptr;
+  return static_cast<int>(pagesAhead_.size()) + (levelAhead_ ? 1 : 0);
+}
+
+void WebGame::drawAhead(int page) {
+  const int pages = static_cast<int>(pagesAhead_.size());
+  if (page >= 0 && page < pages && !pagesAhead_[page]->isDisposed()) {
+    const toolkit::Object& drawn = *pagesAhead_[page];
+    drawUnderRoot([&] { toolkit::Object::drawAhead(canvas_, toolkit::stage().root(), drawn); });
+  } else if (page == pages && levelAhead_ && !levelAhead_->isDisposed()) {
+    // Not a page that slides: drawn for its pictures, which the level's first frame then has.
+    drawUnderRoot([&] { levelAhead_->draw(canvas_); });
+  }
 }
 
 int WebGame::likelyLevel() {

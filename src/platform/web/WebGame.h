@@ -2,6 +2,9 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/common/Game.h"
 #include "platform/common/PhoneEmulator.h"
 #include "platform/common/Viewport.h"
@@ -29,6 +32,10 @@ class WebGame {
   /// The level that the level grid would open, and the win panel's "next" goes to.
   int likelyLevel();
   void resize(engine::Vec2 size) { size_ = size; }
+  /// How many pages a tap may slide in next, or a level that it may start. `drawAhead` draws
+  /// each, by its index, as it would rest, for the page to paint while the screen stands still.
+  int pagesAhead();
+  void drawAhead(int page);
 
   /// `seconds` is the event's own time stamp, which a busy page may come to well after it.
   void fingerDown(int id, engine::Vec2 pixel, double seconds) {
@@ -59,12 +66,16 @@ class WebGame {
 
  private:
   engine::Vec2 toRoot(engine::Vec2 pixel) const { return Viewport(size_).toRoot(pixel); }
+  /// Runs `drawRoot` under the transform and clip that put the root on the canvas.
+  void drawUnderRoot(const std::function<void()>& drawRoot);
 
   WebServices services_;
   WebCanvas canvas_;
   Game game_;
   PhoneEmulator emulator_;
   engine::Vec2 size_ = kRootSize;
+  std::vector<toolkit::Ref<toolkit::Object>> pagesAhead_;
+  toolkit::Ref<toolkit::Component> levelAhead_;
 };
 
 }  // namespace platform

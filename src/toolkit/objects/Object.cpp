@@ -229,12 +229,31 @@ Ref<Object> Object::hitTest(Vec2 point) {
   return matrix.invertible() ? hitContent(matrix.inverse().apply(point)) : nullptr;
 }
 
+namespace {
+
+/// While a page is drawn ahead: the page, and whether its drawing is under way.
+const Object* pageAhead = nullptr;
+bool isInPageAhead = false;
+
+}  // namespace
+
+void Object::drawAhead(Canvas& canvas, Object& root, const Object& page) {
+  struct Ends {
+    ~Ends() { pageAhead = nullptr, isInPageAhead = false; }
+  } ends;
+  pageAhead = &page;
+  root.draw(canvas);
+}
+
 void Object::draw(Canvas& canvas) {
-  const Matrix matrix = toParent();
-  if (isHidden() || pose_.alpha <= 0 || !matrix.invertible()) return;
+  const bool isAhead = this == pageAhead;
+  if (pageAhead && !isInPageAhead && !pageAhead->isWithin(*this)) return;
+  const Matrix matrix = isAhead ? toParentAt({}) : toParent();
+  if ((isHidden() && !isAhead) || pose_.alpha <= 0 || !matrix.invertible()) return;
 
   // A page that slides is moved whole where painting it anew costs more than a frame.
-  const bool slides = pose_.offset != Vec2{} && isPageSized();
+  const bool slides = isAhead || (pose_.offset != Vec2{} && isPageSized());
+  isInPageAhead = isInPageAhead || isAhead;
   if (slides) {
     canvas.beginSliding(matrix, toParentAt({}));
   } else {
@@ -256,6 +275,7 @@ void Object::draw(Canvas& canvas) {
   } else {
     canvas.restore();
   }
+  if (isAhead) isInPageAhead = false;
 }
 
 bool Object::isPageSized() const {

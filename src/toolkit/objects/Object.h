@@ -109,6 +109,10 @@ class Object : public Counted {
   /// The deepest, topmost object that takes a touch at this point of the parent.
   Ref<Object> hitTest(Vec2 point);
   void draw(Canvas& canvas);
+  /// Draws, of `root`, only what leads down to `page`, and `page` itself as if it were shown at
+  /// rest, between `beginSliding` and `endSliding`: a front end may keep that for when it slides
+  /// in.
+  static void drawAhead(Canvas& canvas, Object& root, const Object& page);
   /// Calls `visit` with this object and then with everything inside it, decorations included.
   virtual void forEachObject(const std::function<void(Object&)>& visit);
 

@@ -29,6 +29,11 @@ bool UI_MainLayer::isChangingPage() const {
   return false;
 }
 
+std::vector<toolkit::Ref<toolkit::Object>> UI_MainLayer::likelyPages() const {
+  if (isChangingPage() || !m_n131->isShown()) return {};
+  return {m_n130, m_n126};
+}
+
 EXPORT_ITEM_CLASS(UI_MainLayer);
 
 }  // namespace UIQuorvex

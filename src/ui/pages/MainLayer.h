@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "generated/UIQuorvex/MainLayer.h"
 
 namespace UIQuorvex {
@@ -23,6 +25,10 @@ class UI_MainLayer : public generated::MainLayer {
 
   /// Whether a page is on its way in or out.
   bool isChangingPage() const;
+
+  /// The pages that a tap may slide in next: from the start page at rest, the level grid and the
+  /// daily gifts.
+  std::vector<toolkit::Ref<toolkit::Object>> likelyPages() const;
 };
 
 }  // namespace UIQuorvex

@@ -1,6 +1,7 @@
 #include "ui/pages/SelectLevelLayer.h"
 
 #include <memory>
+#include <utility>
 
 #include "app/AppConfig.h"
 #include "app/CheckPhoneRotation.h"
@@ -89,6 +90,25 @@ void UI_SelectLevelLayer::StartCurrentLevel() {
   (*loading)->ShowAboveAll();
 }
 
+toolkit::Ref<toolkit::Component> UI_SelectLevelLayer::levelAhead() {
+  const int number = AppConfig::levelAt(AppConfig::getLevelMax());
+  if (levelAhead_ && levelAheadNumber_ == number) return levelAhead_;
+  if (!toolkit::stage().packages.prepare(packageOf(number), itemOf(number), [] {})) return nullptr;
+  if (levelAhead_) levelAhead_->dispose();
+  levelAhead_ = buildLevel(number);
+  levelAheadNumber_ = number;
+  // As the frame will hold it.
+  levelAhead_->setSize(toolkit::stage().root().size());
+  return levelAhead_;
+}
+
+toolkit::Ref<toolkit::Component> UI_SelectLevelLayer::takeLevel(int number) {
+  const auto ahead = std::exchange(levelAhead_, nullptr);
+  if (ahead && levelAheadNumber_ == number) return ahead;
+  if (ahead) ahead->dispose();
+  return buildLevel(number);
+}
+
 void UI_SelectLevelLayer::startLevel() {
   const int number = AppConfig::currentSelectedLevel;
   if (const auto shown = UI_LevelBaseLayer::shown()) shown->RemoveUI();
@@ -99,7 +119,7 @@ void UI_SelectLevelLayer::startLevel() {
   frame->ShowUI();
   frame->configLevel(number);
 
-  const auto level = buildLevel(number);
+  const auto level = takeLevel(number);
   frame->addChildAt(level, 1);  // Above the background, beneath the controls.
   level->fillParent();
   level->onBegin();

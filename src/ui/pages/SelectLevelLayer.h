@@ -16,10 +16,19 @@ class UI_SelectLevelLayer : public generated::SelectLevelLayer, public ShowsKeys
   /// start of a level comes through here.
   static void StartCurrentLevel();
 
+  /// The level that a tap on the grid would start, built ahead once its items have come, or null.
+  /// The start of that level takes it rather than build it anew.
+  static toolkit::Ref<toolkit::Component> levelAhead();
+
  private:
   static void startLevel();
   static void RenderListItem(int index, toolkit::Object& obj);
   void onClickItem(const toolkit::Event& context);
+  /// Level `number`, the one built ahead if that is it.
+  static toolkit::Ref<toolkit::Component> takeLevel(int number);
+
+  static inline toolkit::Ref<toolkit::Component> levelAhead_;
+  static inline int levelAheadNumber_ = 0;
 };
 
 }  // namespace UIQuorvex

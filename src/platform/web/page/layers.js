@@ -14,6 +14,7 @@
 // next slide, and one is readied while nothing moves.
 
 import { area, meet, multiply } from "./boxes.js";
+import { nextTask } from "./tasks.js";
 
 const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 /** A bitmap given in one task reaches the browser once the next frame is drawn, after its callbacks. */
@@ -25,6 +26,10 @@ function resize(canvas, width, height) {
 
 /** More slides than this at once are painted on the game's canvas: each layer is a screenful. */
 const MOST_LAYERS = 2;
+/** Layers kept at most, shown or hidden, counting those painted ahead. */
+const MOST_KEPT = 3;
+/** How long a task may paint a page ahead, in ms, so that a tap is not kept waiting. */
+const AHEAD_TASK_MS = 6;
 /**
  * A page that slides is painted this fine at most, as the browser fills a slow phone's frame with
  * what is painted: what moves is seen less sharply, and the page is painted anew where it rests.
@@ -92,8 +97,8 @@ export class Layers {
   show(groups, inner) {
     const began = groups.length > this.#shown.length;
     groups.forEach((group, index) => {
-      const layer = (this.#shown[index] ??= this.#spare.pop() ?? this.#newLayer());
       const keys = keysOf(group);
+      const layer = (this.#shown[index] ??= this.#takeSpare(keys) ?? this.#newLayer());
       if (!sameKeys(keys, layer.keys)) this.#paint(layer, group, keys);
       layer.group = group;
       layer.inner = inner;
@@ -121,6 +126,27 @@ export class Layers {
     return group.draws
       .map(({ key, box, cover }) => ({ key, box: meet(group.clip, box), cover: cover && meet(group.clip, cover) }))
       .filter(({ box }) => area(box) > 0);
+  }
+
+  /**
+   * Paints `groups`, pages as they would rest, each onto a hidden layer of its own while
+   * `isStill()`, a few steps a task: the slide that brings one in then has its page painted.
+   */
+  async paintAhead(groups, isStill) {
+    const dropped = this.#dropped;
+    const wanted = groups.map(keysOf);
+    const isHeld = (layer) => wanted.some((keys) => sameKeys(keys, layer.keys));
+    for (const group of groups) {
+      const keys = keysOf(group);
+      if ([...this.#shown, ...this.#spare].some((layer) => sameKeys(keys, layer.keys))) continue;
+      const bitmap = await this.#paintInTasks(group, () => isStill() && this.#dropped === dropped);
+      if (!bitmap) return;
+      const free = this.#spare.find((layer) => layer.keys.length === 0) ?? this.#spare.find((layer) => !isHeld(layer));
+      const layer = free ?? (this.#shown.length + this.#spare.length < MOST_KEPT ? this.#newLayer() : null);
+      if (!layer) return bitmap.close();
+      if (!free) this.#spare.push(layer);
+      this.#hand(layer, bitmap, keys);
+    }
   }
 
   /** Drops every layer, as when the game's canvas is made anew. */
@@ -169,28 +195,68 @@ export class Layers {
   #newLayer() {
     const element = document.createElement("div");
     const canvas = document.createElement("canvas");
-    Object.assign(element.style, { position: "absolute", overflow: "hidden", pointerEvents: "none" });
+    Object.assign(element.style, { position: "absolute", overflow: "hidden", pointerEvents: "none", visibility: "hidden" });
     Object.assign(canvas.style, { position: "absolute", willChange: "transform" });
     element.append(canvas);
     this.#glass.element.append(element);
     return { element, canvas, keys: [], box: [0, 0, 0, 0], group: null };
   }
 
+  /** A hidden layer for a page whose calls are `keys`: one that has it, or else one that is empty, or the last. */
+  #takeSpare(keys) {
+    const at = [this.#spare.findIndex((layer) => sameKeys(keys, layer.keys)), this.#spare.findIndex((layer) => layer.keys.length === 0)].find((index) => index >= 0);
+    return at === undefined ? this.#spare.pop() : this.#spare.splice(at, 1)[0];
+  }
+
   /** Paints the group where it rests, on a bitmap the size of the screen. */
   #paint(layer, group, keys) {
+    const context = this.#workOfSize(...this.#bitmapSize());
+    this.#paintSteps(context, group, 0, () => false);
+    this.#hand(layer, this.#work.transferToImageBitmap(), keys);
+  }
+
+  /** As `#paint`, a few steps a task while `goesOn()`, on a canvas of its own; null if stopped. */
+  async #paintInTasks(group, goesOn) {
     const [width, height] = this.#bitmapSize();
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext("2d");
+    for (let next = 0; next < group.steps.length; ) {
+      await nextTask();
+      if (!goesOn() || this.#bitmapSize().some((side, axis) => side !== [width, height][axis])) return null;
+      const due = performance.now() + AHEAD_TASK_MS;
+      next = this.#paintSteps(context, group, next, () => performance.now() > due);
+    }
+    return canvas.transferToImageBitmap();
+  }
+
+  /**
+   * Runs the group's steps from `from`, as they are drawn where it rests, until `isDue()`, and
+   * returns the index of the next. The context keeps its state in between.
+   */
+  #paintSteps(context, group, from, isDue) {
     const { scale } = this;
-    const context = this.#workOfSize(width, height);
-    context.save();
-    this.#prepare(context);
-    context.setTransform(...multiply([scale, 0, 0, scale, 0, 0], group.home));
-    context.globalAlpha = group.alpha;
+    if (from === 0) {
+      context.save();
+      this.#prepare(context);
+      context.setTransform(...multiply([scale, 0, 0, scale, 0, 0], group.home));
+      context.globalAlpha = group.alpha;
+    }
     const origin = [0, 0];
+    const { steps } = group;
+    let index = from;
     // A picture is drawn on whole pixels of the game's canvas, which a finer or coarser one lacks.
-    for (const step of group.steps) (scale === 1 ? step.run : (step.runScaled ?? step.run))(context, origin);
-    context.restore();
-    resize(layer.canvas, width, height);
-    layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(this.#work.transferToImageBitmap());
+    for (; index < steps.length && (index === from || !isDue()); index++) {
+      const step = steps[index];
+      (scale === 1 ? step.run : (step.runScaled ?? step.run))(context, origin);
+    }
+    if (index === steps.length) context.restore();
+    return index;
+  }
+
+  /** Gives the layer the bitmap of a page, whose calls are `keys`, painted where it rests. */
+  #hand(layer, bitmap, keys) {
+    resize(layer.canvas, bitmap.width, bitmap.height);
+    layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(bitmap);
     layer.box = [0, 0, this.#glass.width, this.#glass.height];
     layer.keys = keys;
   }

@@ -91,6 +91,7 @@ async function start() {
   await nextTask();
   game.start();
 
+  painter.pagesAhead = { count: () => game.pagesAhead(), draw: (page) => game.drawAhead(page) };
   loop = new Loop(game, painter, fail);
   looping();
   if (measure) {

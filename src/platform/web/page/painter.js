@@ -31,6 +31,8 @@ const MOST_WIDTHS = 4000;
 /** A backdrop is made when this share of the screen changes over at least so many calls that stay. */
 const BACKDROP_SHARE = 0.5;
 const BACKDROP_DRAWS = 8;
+/** What a task that records a page ahead may spend making its pictures, in ms. */
+const AHEAD_RASTERING_MS = 8;
 /** What is painted again in a task once all is still, in pixels: a few milliseconds' work on a slow phone. */
 const SOFT_STRIP_PIXELS = 200_000;
 
@@ -97,6 +99,11 @@ export class Painter {
   /** Whether the last `paint` changed the screen, and whether it put a page that slides on a layer. */
   drew = false;
   beganSliding = false;
+  /**
+   * The pages that the game may slide in next, if it says: `count()` of them, each drawn by
+   * `draw(index)` as it would rest.
+   */
+  pagesAhead = null;
 
   constructor(glass, pictures) {
     this.#glass = glass;
@@ -120,15 +127,9 @@ export class Painter {
    */
   paint(record) {
     const { canvas, width, height } = this.#glass;
-    this.#steps = [];
-    this.#target = this.#steps;
-    [this.#groups, this.#slides] = [[], []];
-    this.#drawCount = 0;
-    this.#loading.clear();
-    this.#edges = null;
-    [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], isBox: true, key: "" }, 1, []];
     this.drew = false;
     this.beganSliding = false;
+    this.#beginRecording();
     this.#pictures.startFrame();
     record();
     if (this.#loading.size > 0) return Promise.all(this.#loading);
@@ -159,6 +160,52 @@ export class Painter {
     return this.#pictures.endFrame() ? null : Promise.resolve();
   }
 
+  #beginRecording() {
+    const { width, height } = this.#glass;
+    this.#steps = [];
+    this.#target = this.#steps;
+    [this.#groups, this.#slides] = [[], []];
+    this.#drawCount = 0;
+    this.#loading.clear();
+    this.#edges = null;
+    [this.#matrix, this.#clip, this.#alpha, this.#saved] = [IDENTITY, { box: [0, 0, width, height], isBox: true, key: "" }, 1, []];
+  }
+
+  /**
+   * The page that `record` draws as it would rest, recorded as a slide's group is, with its
+   * pictures made; null once `isStill()` is not. What the frame on the screen recorded is kept.
+   */
+  async #recordAhead(record, isStill) {
+    for (;;) {
+      await nextTask();
+      if (!isStill()) return null;
+      const frame = [this.#steps, this.#groups, this.#slides, this.#drawCount, this.#edges];
+      this.#beginRecording();
+      this.#pictures.startFrame(AHEAD_RASTERING_MS);
+      record();
+      const [group] = this.#groups;
+      const loading = [...this.#loading];
+      [this.#steps, this.#groups, this.#slides, this.#drawCount, this.#edges] = frame;
+      this.#target = this.#steps;
+      this.#loading.clear();
+      if (loading.length === 0) return group ?? null;
+      await Promise.all(loading);
+    }
+  }
+
+  /** Paints ahead, each on a hidden layer, the pages that the game may slide in next. */
+  async #paintAhead(isStill) {
+    if (!this.pagesAhead || !this.#shown || this.#layers.isSliding) return;
+    const groups = [];
+    const count = this.pagesAhead.count();
+    for (let page = 0; page < count; page++) {
+      const group = await this.#recordAhead(() => this.pagesAhead.draw(page), isStill);
+      if (!isStill()) return;
+      if (group) groups.push(group);
+    }
+    await this.#layers.paintAhead(groups, isStill);
+  }
+
   /** The pixels to a point of what shows the game now. */
   get pixelRatio() {
     return this.#fine.pixelRatio;
@@ -170,8 +217,9 @@ export class Painter {
       .then(() => {
         if (!isStill()) return;
         this.#readyBackdrop();
-        return this.#fine.sharpen(isStill);
+        return this.#paintAhead(isStill);
       })
+      .then(() => isStill() && this.#fine.sharpen(isStill))
       .catch((error) => console.warn(error));
     // Only a slide's first frame is the worse for a layer that is not ready.
     this.#layers.ready(isStill).catch((error) => console.warn(error));

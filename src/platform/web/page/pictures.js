@@ -33,8 +33,9 @@ export class Pictures {
    */
   #approximated = new Map();
   #approximatedBefore = new Map();
-  /** How long this frame has spent rasterising. */
+  /** How long this frame has spent rasterising, and may. */
   #rasteringMs = 0;
+  #budgetMs = null;
   #hasShownAFrame = false;
   /** For each picture whose file has yet to come, what `get` gives until then. */
   #awaited = new Map();
@@ -130,9 +131,10 @@ export class Pictures {
     context.setTransform(transform);
   }
 
-  /** Before a frame is recorded. */
-  startFrame() {
+  /** Before a frame is recorded. `budgetMs`, if given, is what the task may spend rasterising. */
+  startFrame(budgetMs = null) {
     this.#rasteringMs = 0;
+    this.#budgetMs = budgetMs;
   }
 
   /** Returns whether every picture of this frame was drawn at full sharpness. */
@@ -187,7 +189,7 @@ export class Pictures {
     // though, has all its pictures to make, and its recording is slow while the code is new: it
     // does less in each task, so that the page can answer in between.
     if (canStandIn && this.#rasteringMs > RASTERING_MS_PER_FRAME_STANDING_IN) return standIn();
-    const budget = this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK;
+    const budget = this.#budgetMs ?? (this.#hasShownAFrame ? RASTERING_MS_PER_TASK : FIRST_FRAME_RASTERING_MS_PER_TASK);
     if (this.#rasteringMs > budget) return null;
     const start = performance.now();
     // One that is growing, or that first shows smaller than where it rests, is made at the size at
