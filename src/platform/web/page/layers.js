@@ -11,7 +11,9 @@
 // The browser copies a layer's bitmap into memory of its own, and memory that is new costs it a
 // frame's time to fill on a slow phone. It keeps that memory for the next bitmap of the same size,
 // so every layer is the size of the screen, a layer that comes to rest is hidden and kept for the
-// next slide, and one is readied while nothing moves.
+// next slide, and one is readied while nothing moves. The pages that a tap may bring in are painted
+// ahead, while nothing moves, onto hidden layers of their own, which a slide shows as they are when
+// its page's calls are the same.
 
 import { area, meet, multiply } from "./boxes.js";
 import { nextTask } from "./tasks.js";

@@ -180,15 +180,20 @@ export class Painter {
       await nextTask();
       if (!isStill()) return null;
       const frame = [this.#steps, this.#groups, this.#slides, this.#drawCount, this.#edges];
-      this.#beginRecording();
-      this.#pictures.startFrame(AHEAD_RASTERING_MS);
-      record();
-      const [group] = this.#groups;
-      const loading = [...this.#loading];
-      [this.#steps, this.#groups, this.#slides, this.#drawCount, this.#edges] = frame;
-      this.#target = this.#steps;
-      this.#loading.clear();
-      if (loading.length === 0) return group ?? null;
+      let group;
+      let loading;
+      try {
+        this.#beginRecording();
+        this.#pictures.startFrame(AHEAD_RASTERING_MS);
+        record();
+        [group = null] = this.#groups;
+        loading = [...this.#loading];
+      } finally {
+        [this.#steps, this.#groups, this.#slides, this.#drawCount, this.#edges] = frame;
+        this.#target = this.#steps;
+        this.#loading.clear();
+      }
+      if (loading.length === 0) return group;
       await Promise.all(loading);
     }
   }
