@@ -2,6 +2,7 @@
 
 #include "tests/shell/ShellTest.h"
 #include "ui/frame/LevelBaseLayer.h"
+#include "ui/pages/SelectLevelLayer.h"
 
 namespace tests {
 namespace {
@@ -52,6 +53,34 @@ TEST_F(ScreenTest, TheOrderOfPlayNeedNotBeThatOfTheOwnNumbers) {
   tap("top.n127.n140");
   tap("main.n130.n124[1]");
   EXPECT_EQ(session.levelNumber(), 10);
+}
+
+TEST_F(ScreenTest, ALevelBuiltAheadIsTheOneThatItsStartShowsAndNeverTheOneBeingPlayed) {
+  using UIQuorvex::UI_LevelBaseLayer;
+  using UIQuorvex::UI_SelectLevelLayer;
+  const auto shownLevel = [] { return UI_LevelBaseLayer::Instance->childAt(1); };
+  const auto first = UI_SelectLevelLayer::levelAhead();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(UI_SelectLevelLayer::levelAhead(), first);
+  open(1);
+  EXPECT_EQ(shownLevel(), first);
+  EXPECT_FALSE(UI_SelectLevelLayer::levelAhead());  // Level 1 is the one to play, and is open.
+
+  UI_LevelBaseLayer::Instance->Win();
+  session.settle();
+  const auto second = UI_SelectLevelLayer::levelAhead();
+  ASSERT_TRUE(second);
+  tap("frame.n146.n127.n134");
+  EXPECT_EQ(session.levelNumber(), 2);
+  EXPECT_EQ(shownLevel(), second);
+
+  // One that is not started goes when another level is.
+  UI_LevelBaseLayer::Instance->Win();
+  session.settle();
+  const auto third = UI_SelectLevelLayer::levelAhead();
+  open(1);
+  EXPECT_TRUE(third->isDisposed());
+  EXPECT_NE(shownLevel(), third);
 }
 
 TEST_F(ScreenTest, AReplayAndASkipReportTheirFailureAfterTheNextStart) {

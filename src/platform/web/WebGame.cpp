@@ -1,6 +1,7 @@
 #include "platform/web/WebGame.h"
 
 #include "app/AppConfig.h"
+#include "ui/frame/WinLevelLayer.h"
 #include "ui/pages/MainLayer.h"
 #include "ui/pages/SelectLevelLayer.h"
 
@@ -41,7 +42,9 @@ int WebGame::pagesAhead() {
   pagesAhead_ = isUp ? main->likelyPages() : decltype(pagesAhead_){};
   const auto& grid = UI_SelectLevelLayer::Instance;
   const bool onGrid = isUp && !main->isChangingPage() && grid && grid->isShown();
-  levelAhead_ = onGrid ? UI_SelectLevelLayer::levelAhead() : nullptr;
+  const auto& panel = UIQuorvex::UI_WinLevelLayer::Instance;
+  const bool onPanel = panel && !panel->isDisposed() && panel->isShown();
+  levelAhead_ = onGrid || onPanel ? UI_SelectLevelLayer::levelAhead() : nullptr;
   return static_cast<int>(pagesAhead_.size()) + (levelAhead_ ? 1 : 0);
 }
 

@@ -92,6 +92,8 @@ void UI_SelectLevelLayer::StartCurrentLevel() {
 
 toolkit::Ref<toolkit::Component> UI_SelectLevelLayer::levelAhead() {
   const int number = AppConfig::levelAt(AppConfig::getLevelMax());
+  // Never another of the level that is being played.
+  if (UI_LevelBaseLayer::shown() && AppConfig::currentSelectedLevel == number) return nullptr;
   if (levelAhead_ && levelAheadNumber_ == number) return levelAhead_;
   if (!toolkit::stage().packages.prepare(packageOf(number), itemOf(number), [] {})) return nullptr;
   if (levelAhead_) levelAhead_->dispose();

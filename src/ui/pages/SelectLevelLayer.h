@@ -16,8 +16,8 @@ class UI_SelectLevelLayer : public generated::SelectLevelLayer, public ShowsKeys
   /// start of a level comes through here.
   static void StartCurrentLevel();
 
-  /// The level that a tap on the grid would start, built ahead once its items have come, or null.
-  /// The start of that level takes it rather than build it anew.
+  /// The level that a tap on the grid or the win panel's "next" would start, built ahead once its
+  /// items have come, or null. The start of that level takes it rather than build it anew.
   static toolkit::Ref<toolkit::Component> levelAhead();
 
  private:
