@@ -17,7 +17,7 @@ COLORS = {"fill", "stroke", "color", "shadow"}
 
 COMMON_KEYS = {"like", "kind", "at", "size", "box", "pivot", "scale", "rotation", "alpha", "visible",
                "touchable", "fill", "stroke", "strokeWidth", "radius", "lip", "ellipse", "points",
-               "with", "gives", "staysOnTop", "pages", "byPage"}
+               "with", "gives", "staysOnTop", "pages", "byPage", "follow"}
 TEXT_KEYS = {"text", "font", "color", "shadow", "align", "valign"}
 COMPONENT_KEYS = {"item", "opaque", "clips", "scrolls", "view", "solid", "value", "page", "set"}
 KEYS_BY_KIND = {
@@ -29,6 +29,11 @@ KEYS_BY_KIND = {
     **dict.fromkeys(COMPONENT_KINDS, COMPONENT_KEYS),
 }
 # What belongs to an item itself, and not to each use of it.
+# What an object keeps when its parent is resized, by the word that names it.
+FOLLOWS = {"left": ("followX", "start"), "right": ("followX", "end"), "centre": ("followX", "middle"),
+           "width": ("followX", "stretch"), "top": ("followY", "start"),
+           "bottom": ("followY", "end"), "middle": ("followY", "middle"),
+           "height": ("followY", "stretch")}
 CONTENT_KEYS = {"children", "controllers", "transitions", "picture", "as", *TEXT_KEYS}
 CLASS_KEYS = {"plain", "code", "base", "id"}
 
@@ -268,4 +273,11 @@ class Expander:
                 return {key: [number + 0 for number in given]}
             case "cell":
                 return {key: self.item(owner.package, given).source.url}
+            case "follow":
+                ways = [choose(word, FOLLOWS, "way to follow")
+                        for word in (given if isinstance(given, list) else [given])]
+                follows = dict(ways)
+                if len(follows) < len(ways):
+                    raise PackageError("it follows two ways along one axis")
+                return follows
         return {}

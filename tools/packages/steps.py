@@ -52,6 +52,18 @@ def animated_values(step):
     return values
 
 
+def share_of_parent(keyframe):
+    """A keyframe such as "100%" is that share of the parent's width or height; 0 is 0 either way."""
+    if keyframe is None or keyframe == 0:
+        return keyframe
+    if not (isinstance(keyframe, str) and keyframe.endswith("%")):
+        raise PackageError("keyframes given as shares of the parent must all be shares, such as \"100%\"")
+    try:
+        return float(keyframe[:-1]) / 100
+    except ValueError:
+        raise PackageError(f'"{keyframe}" is not a share such as "100%"') from None
+
+
 class Timeline:
     def __init__(self, item, expander):
         self.item = item
@@ -99,6 +111,9 @@ class Timeline:
         keyframes = value if isinstance(value, list) else [None, value]
         if len(keyframes) < 2:
             raise PackageError("a list of keyframes needs at least two")
+        if any(isinstance(keyframe, str) for keyframe in keyframes):
+            keyframes = [share_of_parent(keyframe) for keyframe in keyframes]
+            subject = {**subject, "ofParent": True}
         ease = choose(step.get("ease", "inOut" if len(keyframes) > 2 else "out"), EASES, "ease")
         if step.get("ready") and start > 0 and keyframes[0] is not None:
             self.tracks.append({**subject, "at": 0, "for": 0, "to": keyframes[0], "ease": ease})

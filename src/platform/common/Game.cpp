@@ -54,7 +54,7 @@ bool isCovered(const toolkit::Component& root) {
 Game::Game(const engine::Services& services, const Settings& settings, bool beginNow)
     : host_(settings.adObjectName, settings.videoAnswer),
       engine_(services, settings.platform, host_, analytics_),
-      stage_(kRootSize) {
+      stage_(kDesignSize) {
   engine::Scene& scene = engine_.scene;
   addStartUp(scene, settings);
   addBridges(scene, settings);
@@ -80,7 +80,7 @@ bool Game::endFrame() {
 
 void Game::draw(engine::Canvas& canvas) {
   if (!isCovered(stage_.root())) {
-    canvas.drawRect({0, 0, kRootSize.x, kRootSize.y}, 0, {.fill = kPageColor});
+    canvas.drawRect({0, 0, rootSize().x, rootSize().y}, 0, {.fill = kPageColor});
   }
   stage_.draw(canvas);
   engine_.scene.drawOverlays(canvas);

@@ -8,7 +8,10 @@
 
 namespace platform {
 
-inline constexpr engine::Vec2 kRootSize{720, 1280};
+/// The size that every screen is laid out for. A taller screen has a taller root; see Viewport.
+inline constexpr engine::Vec2 kDesignSize{720, 1280};
+/// The tallest root, at 9:22.5; a screen of a still taller shape gets bands above and below.
+inline constexpr float kTallestRoot = 1800;
 /// What a front end paints the margins around the root with.
 inline constexpr engine::Color kPageColor{0xFF, 0xFA, 0xF0, 0xFF};
 
@@ -33,8 +36,11 @@ class Game {
   void advance(double seconds);
   /// Saves what changed, and tells whether the picture is out of date.
   bool endFrame();
-  /// Paints all of the root, from (0, 0) to kRootSize under the canvas's current transform.
+  /// Paints all of the root, from (0, 0) to rootSize() under the canvas's current transform.
   void draw(engine::Canvas& canvas);
+  /// The root is kDesignSize until a front end gives it the shape of its screen.
+  engine::Vec2 rootSize() const { return stage_.root().size(); }
+  void setRootSize(engine::Vec2 size) { stage_.root().setSize(size); }
   /// 0 while something moves; engine::kNever if only the player can make anything happen.
   double idleSeconds() const;
 

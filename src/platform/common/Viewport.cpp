@@ -10,10 +10,18 @@ namespace platform {
 Viewport::Viewport(engine::Vec2 windowSize, float sideStrip) {
   const float width = std::max(windowSize.x, 1.f);
   const float height = std::max(windowSize.y, 1.f);
-  scale_ = std::min(width / (kRootSize.x + sideStrip), height / kRootSize.y);
-  const engine::Vec2 spare = engine::Vec2{width, height} - kRootSize * scale_;
+  const float acrossRoot = kDesignSize.x + sideStrip;
+  // Whole units, so that the root's bottom edge falls where its layout puts it.
+  const float shapeHeight = std::floor(height * acrossRoot / width + 0.01f);
+  rootSize_ = {kDesignSize.x, std::clamp(shapeHeight, kDesignSize.y, kTallestRoot)};
+  scale_ = std::min(width / acrossRoot, height / rootSize_.y);
+  const engine::Vec2 spare = engine::Vec2{width, height} - rootSize_ * scale_;
   origin_ = {std::round(std::min(spare.x / 2, spare.x - sideStrip * scale_)),
              std::round(spare.y / 2)};
+}
+
+engine::Rect Viewport::rootInWindow() const {
+  return matrix().apply(engine::Rect{0, 0, rootSize_.x, rootSize_.y});
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@ FrontEnd::FrontEnd(const Options& options)
       settings_(loadSettings(assets_, DesktopSystem::locale(), options.overrides)),
       canvas_(assets_, assets_.folder() / "fonts"),
       window_(settings_.IsEnlish ? "Think Sideways" : "歪点子",
-              kRootSize + Vec2{kControlStripWidth, 0}),
+              kDesignSize + Vec2{kControlStripWidth, 0}),
       audio_(assets_.folder() / "sounds", system_),
       save_(options.saveFolder.empty() ? DesktopSystem::preferenceFolder() : options.saveFolder),
       game_({assets_, save_, audio_, system_}, settings_),
@@ -38,6 +38,7 @@ void FrontEnd::runFrame() {
   frameStart_ = now;
 
   stale_ |= phone_.wantsFrames();
+  game_.setRootSize(viewport().rootSize());  // A window made taller gives the root its shape.
   phone_.step();
   game_.advance(elapsed.count());
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
@@ -60,7 +61,9 @@ void FrontEnd::sleep() {
 void FrontEnd::draw() {
   const Time::time_point start = Time::now();
   const Vec2 size = window_.pixelSize();
-  const engine::Matrix fromRoot = viewport().matrix();
+  const Viewport viewport = this->viewport();
+  const engine::Matrix fromRoot = viewport.matrix();
+  const Vec2 root = viewport.rootSize();
   const engine::Rect whole = fromRoot.inverse().apply({0, 0, size.x, size.y});
 
   window_.present([&](cairo_surface_t* image) {
@@ -68,10 +71,10 @@ void FrontEnd::draw() {
     canvas_.drawRect({0, 0, size.x, size.y}, 0, {.fill = kPageColor});
     canvas_.transform(fromRoot);
     canvas_.save();
-    canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
+    canvas_.clip({0, 0, root.x, root.y});
     game_.draw(canvas_);
     canvas_.restore();
-    canvas_.fillMargins(fromRoot.apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}));
+    canvas_.fillMargins(viewport.rootInWindow());
     drawControlStrip(
         canvas_, {whole.right() - kControlStripWidth, whole.y, kControlStripWidth, whole.height},
         phone_, settings_.IsEnlish);
@@ -116,7 +119,8 @@ void FrontEnd::handle(const SDL_Event& event) {
 
 void FrontEnd::handleButton(const SDL_MouseButtonEvent& button) {
   const Vec2 point = toRoot(button.x, button.y);
-  const bool landsOnRoot = engine::Rect{0, 0, kRootSize.x, kRootSize.y}.contains(point);
+  const Vec2 root = game_.rootSize();
+  const bool landsOnRoot = engine::Rect{0, 0, root.x, root.y}.contains(point);
   if (button.state == SDL_RELEASED) {
     if (button.button == SDL_BUTTON_LEFT) phone_.release();
   } else if (button.button == SDL_BUTTON_LEFT && landsOnRoot) {

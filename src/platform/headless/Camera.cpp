@@ -20,7 +20,7 @@ platform::CairoCanvas& Camera::canvas() {
 
 void Camera::shoot(platform::Game& game, const std::filesystem::path& file) {
   const platform::Surface image(cairo_image_surface_create(
-      CAIRO_FORMAT_RGB24, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height)));
+      CAIRO_FORMAT_RGB24, static_cast<int>(screen().width), static_cast<int>(screen().height)));
   const auto paint = [&] {
     canvas().begin(image.get());
     game.draw(canvas());

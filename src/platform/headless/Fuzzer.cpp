@@ -92,22 +92,22 @@ class Fuzzer {
 
   /// A point on some shown object, or now and then anywhere at all.
   Vec2 aim() {
-    if (oneIn(8)) return within(kScreen);
+    if (oneIn(8)) return within(screen());
     Ref<Object> object = screenToAimAt();
     for (int tries = 0; tries < 8; ++tries) {
       const auto holder = object.as<Component>();
       if (!holder || holder->childCount() == 0) break;
       const Ref<Object> child = holder->childAt(below(holder->childCount()));
-      if (!child->isShown() || !child->rootBounds().intersects(kScreen)) continue;
+      if (!child->isShown() || !child->rootBounds().intersects(screen())) continue;
       object = child;
       if (oneIn(4)) break;
     }
     const Vec2 point = within(object->rootBounds());
-    return kScreen.contains(point) ? point : within(kScreen);
+    return screen().contains(point) ? point : within(screen());
   }
 
   Vec2 destination() {
-    return oneIn(4) ? within({-300, -300, kScreen.width + 600, kScreen.height + 600}) : aim();
+    return oneIn(4) ? within({-300, -300, screen().width + 600, screen().height + 600}) : aim();
   }
 
   void tap() {

@@ -26,7 +26,7 @@ Rect overlap(const Rect& a, const Rect& b) {
 }
 
 std::vector<Vec2> gridOver(const Object& object) {
-  const Rect area = overlap(object.rootBounds(), kScreen);
+  const Rect area = overlap(object.rootBounds(), screen());
   std::vector<Vec2> points;
   if (area.width <= 0 || area.height <= 0) return points;
   for (int row = 0; row < kGridSize; ++row) {
@@ -70,7 +70,7 @@ std::optional<std::string> whyAbsent(const Object& object) {
     return component && component->scrollPane() && !one.rootBounds().intersects(bounds);
   });
   if (pane && pane != &object) return "scrolled out of " + pathOf(*pane);
-  if (!bounds.intersects(kScreen)) return "off the screen, around " + toText(bounds.centre());
+  if (!bounds.intersects(screen())) return "off the screen, around " + toText(bounds.centre());
   return std::nullopt;
 }
 
@@ -100,7 +100,7 @@ std::string whyUnreachable(const Object& object) {
 }  // namespace
 
 bool hits(const Object& object, Vec2 point) {
-  if (!kScreen.contains(point)) return false;
+  if (!screen().contains(point)) return false;
   const Ref<Object> hit = objectAt(point);
   return hit && hit->isWithin(object);
 }

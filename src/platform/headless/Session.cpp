@@ -1,6 +1,7 @@
 #include "platform/headless/Session.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "app/AppConfig.h"
@@ -20,12 +21,32 @@ Session::Session(std::filesystem::path assetFolder, Language language)
     : assets(std::move(assetFolder)),
       overrides{language == Language::English ? "language=en" : "language=zh"} {}
 
+engine::Rect screen() {
+  const Vec2 size = toolkit::stage().root().size();
+  return {0, 0, size.x, size.y};
+}
+
+std::optional<Vec2> readScreenSize(std::string_view text) {
+  int width = 0;
+  int height = 0;
+  const char* end = text.data() + text.size();
+  const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+  if (widthError != std::errc{} || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+  if (heightError != std::errc{} || afterHeight != end) return std::nullopt;
+  const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  const bool fits = size.x == platform::kDesignSize.x && size.y >= platform::kDesignSize.y &&
+                    size.y <= platform::kTallestRoot;
+  return fits ? std::optional(size) : std::nullopt;
+}
+
 void Session::launch() {
   run_.reset();
   audio = {};
   system.logLines.clear();
   run_.emplace(engine::Services{assets, saveSlot, audio, system},
                platform::loadSettings(assets, "en", overrides));
+  game().setRootSize(screenSize);
   game().endFrame();
 }
 

@@ -20,7 +20,10 @@ using toolkit::Ref;
 enum class Language { English, Chinese };
 
 inline constexpr int kFramesPerSecond = 60;
-inline constexpr engine::Rect kScreen{0, 0, platform::kRootSize.x, platform::kRootSize.y};
+/// The screen of the session that is running, which is its root.
+engine::Rect screen();
+/// "720x1560": as wide as the design, and as tall as it or up to the tallest root.
+std::optional<Vec2> readScreenSize(std::string_view text);
 
 // How the log lines of a level's start and finish begin; the level's number follows.
 inline constexpr std::string_view kLevelStarted = "analytics: level started ";
@@ -70,6 +73,8 @@ class Session {
   VirtualSystem system;
   /// Each "name=value" replaces a setting of scene.json from the next launch on.
   std::vector<std::string> overrides;
+  /// The root's size, from the next launch on: a tall phone's is taller than the design.
+  Vec2 screenSize = platform::kDesignSize;
 
  private:
   struct Run {

@@ -19,18 +19,23 @@ void WebGame::advance(double seconds) {
   game_.advance(seconds);
 }
 
+void WebGame::resize(engine::Vec2 size) {
+  size_ = size;
+  game_.setRootSize(Viewport(size_).rootSize());
+}
+
 void WebGame::draw() {
   const Viewport viewport(size_);
   canvas_.drawRect({0, 0, size_.x, size_.y}, 0, {.fill = kPageColor});
   drawUnderRoot([this] { game_.draw(canvas_); });
-  canvas_.fillMargins(viewport.matrix().apply(engine::Rect{0, 0, kRootSize.x, kRootSize.y}),
-                      viewport.scale());
+  canvas_.fillMargins(viewport.rootInWindow(), viewport.scale());
 }
 
 void WebGame::drawUnderRoot(const std::function<void()>& drawRoot) {
+  const engine::Vec2 root = game_.rootSize();
   canvas_.save();
   canvas_.transform(Viewport(size_).matrix());
-  canvas_.clip({0, 0, kRootSize.x, kRootSize.y});
+  canvas_.clip({0, 0, root.x, root.y});
   drawRoot();
   canvas_.restore();
 }

@@ -31,7 +31,7 @@ class WebGame {
   int frameRate() { return game_.device().targetFrameRate; }
   /// The level that the level grid would open, and the win panel's "next" goes to.
   int likelyLevel();
-  void resize(engine::Vec2 size) { size_ = size; }
+  void resize(engine::Vec2 size);
   /// How many pages a tap may slide in next, or a level that it may start. `drawAhead` draws
   /// each, by its index, as it would rest, for the page to paint while the screen stands still.
   int pagesAhead();
@@ -73,7 +73,7 @@ class WebGame {
   WebCanvas canvas_;
   Game game_;
   PhoneEmulator emulator_;
-  engine::Vec2 size_ = kRootSize;
+  engine::Vec2 size_ = kDesignSize;
   std::vector<toolkit::Ref<toolkit::Object>> pagesAhead_;
   toolkit::Ref<toolkit::Component> levelAhead_;
 };

@@ -18,6 +18,15 @@ float& valueOf(Pose& pose, Property property) {
   return *values[static_cast<int>(property)];
 }
 
+/// What a share of the parent comes to, for a track whose values are such shares.
+float parentLength(const Object& target, Property property) {
+  const Object* parent = target.parent();
+  if (!parent) return 0;
+  const bool across =
+      property == Property::X || property == Property::Width || property == Property::Dx;
+  return across ? parent->size().x : parent->size().y;
+}
+
 }  // namespace
 
 void Transition::start(bool reversed, engine::Callback onComplete) {
@@ -98,10 +107,11 @@ void Transition::moveTracks(double time) {
 
     Pose pose = target->pose();
     float& value = valueOf(pose, track.property);
-    if (!state.from) state.from = track.from.value_or(value);
+    const float unit = track.ofParent ? parentLength(*target, track.property) : 1;
+    if (!state.from) state.from = track.from ? *track.from * unit : value;
     state.done = time + kTimeSlack >= start + track.duration;
     const float share = state.done ? 1 : static_cast<float>((time - start) / track.duration);
-    value = mix(*state.from, track.to, eased(track.ease, reversed_ ? 1 - share : share));
+    value = mix(*state.from, track.to * unit, eased(track.ease, reversed_ ? 1 - share : share));
     target->setPose(pose);
   }
 }

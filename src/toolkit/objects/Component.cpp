@@ -43,6 +43,10 @@ void Component::construct(const ItemDef& item, const ObjectDef& use) {
     controllers_.push_back(new Controller(*this, definition));
   }
   for (const ObjectDef& definition : item.children) addChild(stage().packages.build(definition));
+  // The children are laid out for the item's own size, and this use may give it another.
+  if (pose_.size != item.self.pose.size) {
+    for (const auto& child : children_) child->followParent(pose_.size - item.self.pose.size);
+  }
   for (const TransitionDef& definition : item.transitions) {
     transitions_.push_back(new Transition(*this, definition));
   }
@@ -187,11 +191,9 @@ float Component::contentHeight() const {
   return height;
 }
 
-void Component::onResized() {
-  Object::onResized();
-  for (const auto& child : children_) {
-    if (child->fillsParent_) child->fillParent();
-  }
+void Component::onResized(Vec2 previous) {
+  Object::onResized(previous);
+  for (const auto& child : children_) child->followParent(pose_.size - previous);
 }
 
 void Component::onDisposed() {

@@ -70,7 +70,7 @@ class Component : public Object, public UIInterface {
   void drawChildren(Canvas& canvas) override;
   Ref<Object> hitContent(Vec2 ownPoint) override;
   Ref<Object> findNamed(std::string_view name) const override;
-  void onResized() override;
+  void onResized(Vec2 previous) override;
   void onDisposed() override;
 
  private:

@@ -31,6 +31,8 @@ void Object::configure(const ObjectDef& definition) {
   pivot_ = definition.pivot;
   shape_ = definition.shape;
   fillsParent_ = definition.fillsParent;
+  followX_ = definition.followX;
+  followY_ = definition.followY;
   visible_ = definition.visible;
   touchable_ = definition.touchable;
   staysOnTop_ = definition.staysOnTop;
@@ -39,7 +41,7 @@ void Object::configure(const ObjectDef& definition) {
     decorations_.push_back(stage().packages.build(decoration));
     decorations_.back()->parent_ = this;
   }
-  Object::onResized();
+  Object::onResized(pose_.size);
 }
 
 bool Object::isWithin(const Object& ancestor) const {
@@ -67,9 +69,9 @@ void Object::forEachObject(const std::function<void(Object&)>& visit) {
 
 void Object::setPose(const Pose& pose) {
   if (pose == pose_) return;
-  const bool resized = pose.size != pose_.size;
+  const Vec2 previousSize = pose_.size;
   pose_ = pose;
-  if (resized) onResized();
+  if (pose_.size != previousSize) onResized(previousSize);
   invalidate();
 }
 
@@ -104,10 +106,37 @@ void Object::fillParent() {
   setPosition(parent_->size() * pivot_);
 }
 
-void Object::onResized() {
-  for (const auto& decoration : decorations_) {
-    if (decoration->fillsParent_) decoration->fillParent();
-  }
+void Object::setFollow(Follow alongX, Follow alongY) {
+  followX_ = alongX;
+  followY_ = alongY;
+}
+
+void Object::followParent(Vec2 growth) {
+  if (fillsParent_) return fillParent();
+  Pose pose = pose_;
+  const auto keep = [](Follow follow, float grown, float pivot, float& position, float& size) {
+    switch (follow) {
+      case Follow::Start:
+        break;
+      case Follow::End:
+        position += grown;
+        break;
+      case Follow::Middle:
+        position += grown / 2;
+        break;
+      case Follow::Stretch:
+        size += grown;
+        position += grown * pivot;
+        break;
+    }
+  };
+  keep(followX_, growth.x, pivot_.x, pose.position.x, pose.size.x);
+  keep(followY_, growth.y, pivot_.y, pose.position.y, pose.size.y);
+  setPose(pose);
+}
+
+void Object::onResized(Vec2 previous) {
+  for (const auto& decoration : decorations_) decoration->followParent(pose_.size - previous);
 }
 
 void Object::setVisible(bool visible) {

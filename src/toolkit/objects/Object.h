@@ -47,6 +47,8 @@ class Object : public Counted {
   void setRotation(float degrees);
   /// The size relation: covers the parent, now and whenever that is resized.
   void fillParent();
+  /// The other size relations: what it keeps along each axis when the parent is resized.
+  void setFollow(Follow alongX, Follow alongY);
 
   /// The object's own switch. A controller's page or a parent can still hide it; see `isShown`.
   bool visible() const { return visible_; }
@@ -122,7 +124,8 @@ class Object : public Counted {
   virtual void drawChildren(Canvas&) {}
   virtual Ref<Object> hitContent(Vec2 /*ownPoint*/) { return nullptr; }
   virtual Ref<Object> findNamed(std::string_view name) const;
-  virtual void onResized();
+  /// The size was `previous` until now.
+  virtual void onResized(Vec2 previous);
   virtual void onPressed(bool pressed);
   virtual void onDisposed() {}
 
@@ -136,6 +139,8 @@ class Object : public Counted {
   friend class Touches;
 
   Matrix toParent() const;
+  /// Keeps the size relation to a parent that has grown by `growth`.
+  void followParent(Vec2 growth);
   /// As `toParent`, with `offset` in place of the pose's.
   Matrix toParentAt(Vec2 offset) const;
   /// Whether it covers about as much of the root as a page does.
@@ -159,6 +164,8 @@ class Object : public Counted {
   bool staysOnTop_ = false;
   bool isChild_ = false;  ///< Held by a component, as opposed to decorating its parent.
   bool fillsParent_ = false;
+  Follow followX_ = Follow::Start;
+  Follow followY_ = Follow::Start;
   bool visible_ = true;
   bool onShownPage_ = true;
   bool touchable_ = true;

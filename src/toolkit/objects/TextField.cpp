@@ -24,8 +24,8 @@ void TextField::setLook(const Look& look) {
   }
 }
 
-void TextField::onResized() {
-  Object::onResized();
+void TextField::onResized(Vec2 previous) {
+  Object::onResized(previous);
   layout_.reset();
 }
 

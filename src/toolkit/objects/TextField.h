@@ -17,7 +17,7 @@ class TextField : public Object {
  protected:
   void configure(const ObjectDef& definition) override;
   void drawContent(Canvas& canvas) override;
-  void onResized() override;
+  void onResized(Vec2 previous) override;
 
   const TextStyle& style() const { return style_; }
   const TextLayout& layout(Canvas& canvas);

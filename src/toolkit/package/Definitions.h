@@ -19,6 +19,10 @@ using engine::Vec2;
 
 enum class Kind { Graph, Image, Text, Input, Group, Clip, List, Component, Button, Progress };
 
+/// What an object keeps, along one axis, when its parent is resized: its distance to the parent's
+/// start (left or top), to its end, or to its middle, or both distances, by stretching.
+enum class Follow { Start, End, Middle, Stretch };
+
 struct Shape {
   engine::Paint paint;
   float radius = 0;
@@ -68,6 +72,8 @@ struct ObjectDef {
   Pose pose;
   Vec2 pivot;
   bool fillsParent = false;
+  Follow followX = Follow::Start;
+  Follow followY = Follow::Start;
   bool visible = true;
   bool touchable = true;
   bool gives = false;
@@ -113,6 +119,9 @@ struct Track {
   std::optional<float> from;
   float to = 0;
   Ease ease = Ease::Linear;
+  /// `from` and `to` are shares of the target's parent's width or height, whichever the property
+  /// runs along, so that a page slides the whole way on a screen of any height.
+  bool ofParent = false;
 };
 
 /// What happens at one moment.

@@ -30,6 +30,10 @@ void read(const JsonReader& json, std::map<std::string, T>& values);
 template <class T>
 void readMember(const JsonReader& json, const char* key, T& value);
 
+void read(const JsonReader& json, Follow& value) {
+  value = readChoice<Follow>(json, {"start", "end", "middle", "stretch"});
+}
+
 void read(const JsonReader& json, bool& value) {
   value = json.flag();
 }
@@ -138,6 +142,8 @@ void read(const JsonReader& json, ObjectDef& object) {
   object.pivot = {0.5f, 0.5f};
   readMember(json, "pivot", object.pivot);
   readMember(json, "fills", object.fillsParent);
+  readMember(json, "followX", object.followX);
+  readMember(json, "followY", object.followY);
   readMember(json, "visible", object.visible);
   readMember(json, "touchable", object.touchable);
   readMember(json, "gives", object.gives);
@@ -161,6 +167,7 @@ void read(const JsonReader& json, Track& track) {
   read(json["for"], track.duration);
   readMember(json, "from", track.from);
   read(json["to"], track.to);
+  readMember(json, "ofParent", track.ofParent);
   track.ease = readChoice<Ease>(
       json["ease"], {"linear", "in", "out", "inOut", "backIn", "backOut", "bounce", "elastic"});
 }

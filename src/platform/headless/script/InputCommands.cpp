@@ -9,7 +9,7 @@ namespace {
 
 Vec2 takeScreenPoint(Words& words) {
   const Vec2 point = words.point();
-  if (!kScreen.contains(point)) throw Failure("a point on the screen", toText(point));
+  if (!screen().contains(point)) throw Failure("a point on the screen", toText(point));
   return point;
 }
 

@@ -17,6 +17,7 @@ void Runner::runScript(const std::string& file) {
 
 void Runner::runCase(const Case& played) {
   Session session(assetFolder_, language_);
+  session.screenSize = screenSize;
   Player player{session, camera_};
   int lineNumber = played.lineNumber;
   try {
@@ -33,6 +34,7 @@ void Runner::runCase(const Case& played) {
 
 void Runner::runPlaythrough(const std::filesystem::path& levelScripts) {
   Session session(assetFolder_, language_);
+  session.screenSize = screenSize;
   Player player{session, camera_};
   Playthrough playthrough(player, levelScripts, language_);
   try {

@@ -15,6 +15,9 @@ class Runner {
   Runner(const std::filesystem::path& assetFolder, Language language, std::ostream& out)
       : assetFolder_(assetFolder), language_(language), out_(out), camera_(assetFolder) {}
 
+  /// The root's size in every session from now on.
+  Vec2 screenSize = platform::kDesignSize;
+
   /// A failure ends its case only.
   void runScript(const std::string& file);
   /// Each level that is won counts as a pass, and so does the ending. A failure ends the run.
