@@ -93,7 +93,12 @@ def place(value, parent_size):
     size = pair(value.get("size", parent_size))
     centred = [(parent_size[i] - size[i]) / 2 + size[i] * pivot[i] for i in (0, 1)]
     placed = {"at": pair(value.get("at", centred)), "size": size}
-    return placed if "at" in value or "size" in value else {**placed, "fills": True}
+    if "at" in value:
+        return placed
+    # What has no place of its own covers its parent if it is as large, and stays centred if not.
+    if size == pair(parent_size):
+        return {**placed, "fills": True}
+    return {**placed, "followX": "middle", "followY": "middle"}
 
 
 def laid_over(defaults, value):
@@ -157,7 +162,7 @@ class Expander:
             children = {value.get("as", "n0"): single, **children}
         for name, child in children.items():
             item.children[name] = self._object(name, child, size, source)
-        item.node = self._use(source.name, {}, size, source, item)
+        item.node = self._use(source.name, {}, size, source, item, alone=True)
 
         for name, transition in value.get("transitions", {}).items():
             with inside(name):
@@ -196,13 +201,14 @@ class Expander:
         node.data.update(place(value, parent_size))
         return node
 
-    def _use(self, name, value, parent_size, owner, item):
+    def _use(self, name, value, parent_size, owner, item, alone=False):
+        """`alone`: the item as an object of its own, with no parent to cover or to stay centred in."""
         defaults = {key: given for key, given in item.source.value.items()
                     if key not in CONTENT_KEYS | CLASS_KEYS}
         kind = defaults.get("kind", "component")
         merged = {"gives": kind == "button", **laid_over(defaults, value), "kind": kind}
         # The item's own decorations name items of its own package.
-        node = self._node(name, merged, parent_size, owner if "with" in value else item.source)
+        node = self._node(name, merged, parent_size, owner if "with" in value else item.source, alone)
         node.item = item
         node.data["url"] = item.source.url
         for controller in node.data.get("page", {}):
@@ -211,10 +217,11 @@ class Expander:
             node.find(path)
         return node
 
-    def _node(self, name, value, parent_size, owner):
+    def _node(self, name, value, parent_size, owner, alone=False):
         kind = kind_of(value)
         check_keys(value, COMMON_KEYS | KEYS_BY_KIND.get(kind, set()))
-        data = {"name": name, "kind": kind, **place(value, parent_size)}
+        placed = place(value, parent_size)
+        data = {"name": name, "kind": kind, **({key: placed[key] for key in ("at", "size")} if alone else placed)}
         if "stroke" in value:
             data["strokeWidth"] = 3
         if kind in ("text", "input"):

@@ -43,10 +43,6 @@ void Component::construct(const ItemDef& item, const ObjectDef& use) {
     controllers_.push_back(new Controller(*this, definition));
   }
   for (const ObjectDef& definition : item.children) addChild(stage().packages.build(definition));
-  // The children are laid out for the item's own size, and this use may give it another.
-  if (pose_.size != item.self.pose.size) {
-    for (const auto& child : children_) child->followParent(pose_.size - item.self.pose.size);
-  }
   for (const TransitionDef& definition : item.transitions) {
     transitions_.push_back(new Transition(*this, definition));
   }

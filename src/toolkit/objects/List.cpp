@@ -41,6 +41,11 @@ void List::onChildrenChanged() {
   if (ScrollPane* pane = scrollPane()) pane->setOffset(pane->offset());
 }
 
+void List::onResized(Vec2 previous) {
+  Object::onResized(previous);
+  onChildrenChanged();
+}
+
 void List::onDisposed() {
   Component::onDisposed();
   onClickItem.clear();

@@ -20,6 +20,8 @@ class List : public Component {
  protected:
   void configure(const ObjectDef& definition) override;
   void onChildrenChanged() override;
+  /// Lays the cells out again, rather than have them follow the list's size.
+  void onResized(Vec2 previous) override;
   void onDisposed() override;
 
  private:

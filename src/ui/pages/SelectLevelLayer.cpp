@@ -99,8 +99,6 @@ toolkit::Ref<toolkit::Component> UI_SelectLevelLayer::levelAhead() {
   if (levelAhead_) levelAhead_->dispose();
   levelAhead_ = buildLevel(number);
   levelAheadNumber_ = number;
-  // As the frame will hold it.
-  levelAhead_->setSize(toolkit::stage().root().size());
   return levelAhead_;
 }
 
@@ -123,7 +121,10 @@ void UI_SelectLevelLayer::startLevel() {
 
   const auto level = takeLevel(number);
   frame->addChildAt(level, 1);  // Above the background, beneath the controls.
-  level->fillParent();
+  // At the design's size a level covers the root. On a taller screen its scene keeps that size
+  // and stays centred between the question at the top and the buttons at the bottom.
+  level->setPosition((frame->size() - level->size()) * 0.5f + level->size() * level->pivot());
+  level->setFollow(toolkit::Follow::Middle, toolkit::Follow::Middle);
   level->onBegin();
   frame->reSetLevel();
 
