@@ -17,7 +17,8 @@ class UI_Level20 : public generated::Level20 {
   }
 
   void m_n0_onDragEnd() {
-    const Vec2 at = sun()->position();
+    // On the screen, which may be taller than the scene.
+    const Vec2 at = sun()->parentToRoot().apply(sun()->position());
     const Vec2 screen = toolkit::stage().root().size();
     if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) Win();
   }

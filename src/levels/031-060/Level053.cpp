@@ -16,7 +16,7 @@ class UI_Level53 : public generated::Level53 {
       if (drop.isOn(drop.piece == button() ? button() : rocket())) ignite();
     });
     // Whatever is carried stays on the scene, where it can be seen and pressed again.
-    for (const Ref<Component>& piece : {button(), flame()}) piece->setDragBounds(kScene);
+    for (const Ref<Component>& piece : {button(), flame()}) piece->setDragBounds(kScene, this);
   }
 
   void ignite() {

@@ -25,7 +25,7 @@ class UI_Level60 : public generated::Level60 {
   void drag() {
     const Vec2 home = frog()->position();
     frog()->setDraggable(true);
-    frog()->setDragBounds({frog()->x(), kHop, 110, 337});
+    frog()->setDragBounds({frog()->x(), kHop, 110, 337}, this);
     frog()->onDragMove.set([this] { can = frog()->y() < kLifted; });
     frog()->onDragEnd.set([this, home] { frog()->setPosition(home); });
   }

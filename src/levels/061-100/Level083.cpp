@@ -10,7 +10,7 @@ class UI_Level83 : public generated::Level83 {
   void Init() override {
     useMarks({.tick = m_n1, .cross = m_n2});
     dragFreely({m_n4});  // The clear button.
-    m_n4->setDragBounds(kScene);
+    m_n4->setDragBounds(kScene, this);
     askFor({"75"}, {.input = m_n7, .clear = m_n4, .confirm = m_n5});
   }
 };

@@ -27,7 +27,7 @@ void Merging::start(std::initializer_list<Ref<Component>> pieces, const engine::
   onMerged_ = std::move(onMerged);
   for (const auto& piece : pieces) {
     piece->setDraggable(true);
-    piece->setDragBounds(ground);
+    piece->setDragBounds(ground, &level_);
     piece->onDragEnd.add([this, piece] { fireItemonDragEnd(piece); });
   }
 }

@@ -106,6 +106,16 @@ void Object::fillParent() {
   setPosition(parent_->size() * pivot_);
 }
 
+std::optional<Rect> Object::dragBounds() const {
+  if (!dragBounds_ || !dragFrame_) return dragBounds_;
+  return dragFrame_->toRoot().apply(*dragBounds_);
+}
+
+void Object::setDragBounds(const Rect& bounds, const Object* frame) {
+  dragBounds_ = bounds;
+  dragFrame_ = frame && isWithin(*frame) ? frame : nullptr;
+}
+
 void Object::setFollow(Follow alongX, Follow alongY) {
   followX_ = alongX;
   followY_ = alongY;

@@ -69,9 +69,11 @@ class Object : public Counted {
   bool takesTouches() const;
   bool draggable() const { return draggable_; }
   void setDraggable(bool draggable) { draggable_ = draggable; }
-  /// A drag keeps the object inside these bounds, which are in root coordinates.
-  const std::optional<Rect>& dragBounds() const { return dragBounds_; }
-  void setDragBounds(const Rect& bounds) { dragBounds_ = bounds; }
+  /// A drag keeps the object inside these bounds, given in the coordinates of `frame` (this
+  /// object's parent or another of its ancestors), or else of the root. They come back in root
+  /// coordinates, so that they move with the frame.
+  std::optional<Rect> dragBounds() const;
+  void setDragBounds(const Rect& bounds, const Object* frame = nullptr);
 
   // These three bubble from the touched object up through its parents.
   Listeners onClick;
@@ -157,6 +159,7 @@ class Object : public Counted {
   std::vector<std::unique_ptr<Gesture>> gestures_;
   engine::Delays delays_;
   std::optional<Rect> dragBounds_;
+  const Object* dragFrame_ = nullptr;  ///< What the drag bounds are given in; null for the root.
   const ObjectDef* definition_ = nullptr;
   int sortingOrder_ = 0;
   std::uint64_t liftedAt_ = 0;  ///< When it last came to rest after a lift; 0 if never.

@@ -7,8 +7,14 @@
 namespace headless {
 namespace {
 
+/// A bare point is on the design's screen, which stands in the middle of a taller one, as a
+/// level's scene does, so that a level's script plays on any screen.
+Vec2 onScreen(Vec2 designPoint) {
+  return designPoint + Vec2{0, (screen().height - platform::kDesignSize.y) / 2};
+}
+
 Vec2 takeScreenPoint(Words& words) {
-  const Vec2 point = words.point();
+  const Vec2 point = onScreen(words.point());
   if (!screen().contains(point)) throw Failure("a point on the screen", toText(point));
   return point;
 }
@@ -38,7 +44,7 @@ void slide(Hand& hand, Words& words, const Object* positioned) {
   if (way == kOnto) return hand.slideOnto(*words.object());
   const Vec2 point = words.point();
   if (way == kBy) return hand.slideTo(hand.position() + point);
-  if (!positioned) return hand.slideTo(point);
+  if (!positioned) return hand.slideTo(onScreen(point));
   const engine::Matrix toRoot = positioned->parentToRoot();
   hand.slideTo(hand.position() + toRoot.apply(point) - toRoot.apply(positioned->position()));
 }
