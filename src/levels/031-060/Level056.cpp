@@ -28,7 +28,9 @@ class UI_Level56 : public generated::Level56 {
 
   void testFit() {
     const Vec2 goal = rightHalf()->position() + kFit;
-    if ((leftHalf()->position() - goal).reach() < kLeeway) solve(leftHalf());
+    if ((leftHalf()->position() - goal).reach() >= kLeeway) return;
+    leftHalf()->setPosition(goal);  // The halves close up, with no step along the cut.
+    solve(leftHalf());
   }
 
   Ref<Object> rightHalf() const { return m_n3; }
