@@ -34,6 +34,31 @@ class ScreenTest : public ShellTest {
   }
 };
 
+TEST_F(ShellTest, ATallScreenKeepsTheBarsAtItsEdgesTheListsToItsBottomAndTheSceneInItsMiddle) {
+  session.screenSize = {720, 1560};
+  session.start();
+  const auto bottomOf = [](const std::string& path) {
+    return headless::findObject(path)->rootBounds().bottom();
+  };
+  EXPECT_EQ(bottomOf("main.n130.n124"), 1560) << "the level grid";
+  EXPECT_EQ(bottomOf("main.n126.n157"), 1560) << "the daily gifts' list";
+  EXPECT_EQ(bottomOf("main.n131.n123"), 1560 - 88) << "the start page's shop, as far from the edge";
+
+  session.openLevel(1);
+  session.settle();
+  // A window made shorter or taller while a level is open carries everything along.
+  for (const float height : {1560.f, 1280.f, 1700.f}) {
+    session.game().setRootSize({720, height});
+    EXPECT_EQ(headless::findObject("frame.n125")->rootBounds().y, 12) << height;
+    EXPECT_EQ(bottomOf("frame.n137"), height - 36) << height;
+    EXPECT_EQ(headless::findObject("level")->rootBounds().y, (height - 1280) / 2) << height;
+  }
+  headless::Hand(session).tap(*headless::findObject("frame.n138"));
+  session.settle();
+  const engine::Rect card = headless::findObject("top.n127")->rootBounds();
+  EXPECT_EQ(card.centre().y, 1700 / 2) << "a dialog stays centred";
+}
+
 TEST_F(ScreenTest, TheOrderOfPlayNeedNotBeThatOfTheOwnNumbers) {
   auto& order = AppConfig::LevelIndexPropertyList;
   std::swap(order[1].levelname, order[9].levelname);

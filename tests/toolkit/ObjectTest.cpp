@@ -31,6 +31,31 @@ TEST_F(ObjectTest, AShownScreenFollowsTheRootAndRespectsTheDrawingOrder) {
               ElementsAre(0, 0, 300, 400));
 }
 
+TEST_F(ObjectTest, WhatAScreenHoldsKeepsItsEdgeMiddleOrStretchWhenTheRootGrowsTaller) {
+  const auto screen = Bench::UI_Screen::CreateInstance();
+  stage.root().setSize({400, 800});
+  screen->ShowUI();
+  screen->m_grid->setItemCount(4);
+  const Vec2 firstCell = screen->m_grid->childAt(0)->position();
+
+  for (const float height : {1100.f, 800.f, 1000.f}) {
+    stage.root().setSize({400, height});
+    const float growth = height - 800;
+    EXPECT_EQ(screen->m_bar->rootBounds().y, 0);
+    EXPECT_EQ(screen->m_button->position().y, 700 + growth);
+    EXPECT_EQ(screen->m_picture->position().y, 400 + growth / 2);
+    EXPECT_EQ(screen->m_card->position().y, height / 2) << "centred, with no place of its own";
+    EXPECT_EQ(screen->m_grid->size().y, 500 + growth);
+    EXPECT_EQ(screen->m_grid->childAt(0)->position(), firstCell) << "cells are laid out, not moved";
+    EXPECT_EQ(screen->m_sheet->size().y, height);
+  }
+
+  // A slide by a share of the parent comes in from the bottom edge of any screen.
+  screen->play("rise");
+  wait(0.5);
+  EXPECT_FLOAT_EQ(screen->m_sheet->pose().offset.y, 500);
+}
+
 TEST_F(ObjectTest, APageChoosesChildrenAndLooks) {
   table->m_c1->setPage(1);
   EXPECT_TRUE(table->m_extra->isShown());

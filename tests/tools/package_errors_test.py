@@ -18,6 +18,10 @@ CASES = {
     '{"a": {"size": 9, "children": {"n1": {"item": "a"}}}}': 'a/n1: "a" contains itself',
     '{"a": {"size": 9, "transitions": {"t0": [{"on": "n5"}]}}}': 'a/t0/0: there is no object "n5"',
     '{"a": {"size": 9, "transitions": {"t0": [{"play": "t9"}]}}}': 'a/t0: there is no transition "t9"',
+    '{"a": {"size": 9, "children": {"n1": {"follow": "down"}}}}': 'a/n1/follow: there is no way to follow "down"',
+    '{"a": {"size": 9, "children": {"n1": {"follow": ["top", "height"]}}}}': "a/n1/follow: it follows two ways along one axis",
+    '{"a": {"size": 9, "children": {"n1": {}}, "transitions": {"t0": [{"on": "n1", "dy": ["100%", 9]}]}}}':
+        "keyframes given as shares of the parent must all be shares",
 }
 
 
