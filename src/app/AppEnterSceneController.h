@@ -16,8 +16,9 @@ class UI_MainLayer;
 
 namespace app {
 
-/// The start-up object: registers the packages, loads the tables and the player's progress, and
-/// opens the main screen. The game's state lasts as long as it does.
+/// The start-up object: registers the packages, loads the tables and the player's progress, shows
+/// the splash, and after a second, once its art has come, the main screen. The game's state lasts
+/// as long as it does. Its steps are in StartUp.cpp.
 class AppEnterSceneController : public engine::SceneObject {
  public:
   static inline AppEnterSceneController* Instance = nullptr;

@@ -1,3 +1,6 @@
+// The start-up object's steps. They are compiled with the whole game rather than in app/, since
+// they name the packages' binders and the main screen, which lie above it.
+
 #include "app/AppConfig.h"
 #include "app/AppEnterSceneController.h"
 #include "app/DayHelper.h"

@@ -4,7 +4,8 @@
 
 namespace levels {
 
-/// The engine's one switch. It stays as it is left, also for the levels that come after.
+/// Multi-touch is one switch for the whole engine. It stays as it is left, also for the levels
+/// that come after.
 void setMultiTouch(bool on);
 
 /// Turns multi-touch on, and reports each move of a pinch that has a finger on `object`, in place

@@ -4,7 +4,7 @@
 
 namespace UIQuorvex {
 
-/// Covers the screen while a video is on its way.
+/// Covers the screen while a video, or the art of a level, is on its way.
 class UI_LoadingLayer : public generated::LoadingLayer {
  public:
   /// Shows for `t` seconds.

@@ -5,7 +5,7 @@
 
 namespace UIQuorvex {
 
-/// The grid of levels, in the order of play.
+/// The grid of levels, in the order of play. It also starts every level, whichever screen asks.
 class UI_SelectLevelLayer : public generated::SelectLevelLayer, public ShowsKeys {
  public:
   void Init();
