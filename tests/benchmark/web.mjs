@@ -33,12 +33,14 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { onRoot, rootOn } from "../web/phone.mjs";
 import { presentationsOf, Trace } from "./trace.mjs";
 
 const SITE = new URL("../../build/web/site/", import.meta.url);
 const VIEWPORT = { width: 390, height: 844 };
 const PIXEL_RATIO = 3;
-const ROOT = { width: 720, height: 1280 };
+/** The phone's shape is taller than the design's, and the root takes it. */
+const ROOT = rootOn(VIEWPORT);
 const SLOW_CPU = 4;
 const MOBILE_DATA = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
 
@@ -59,23 +61,23 @@ const TYPES = {
 /** What a host compresses: text, and the program. Fonts, sounds and PNGs are compressed already. */
 const COMPRESSED = new Set([".html", ".js", ".mjs", ".css", ".json", ".webmanifest", ".svg", ".txt", ".wasm"]);
 
-/** Points in the game's root coordinates. */
-const PLAY = [360, 860];
+/** Points of the design's screen, with the edge or middle that each keeps on a taller one. */
+const PLAY = [360, 860, "middle"];
 const FIRST_CELL = [110, 330];
-const SKIP = [580, 1200];
-const YES = [360, 768];
-const NEXT = [360, 944];
-const DAILY_GIFTS = [144, 1100];
-const SHOP = [360, 1100];
+const SKIP = [580, 1200, "bottom"];
+const YES = [360, 768, "middle"];
+const NEXT = [360, 944, "middle"];
+const DAILY_GIFTS = [144, 1100, "bottom"];
+const SHOP = [360, 1100, "bottom"];
 /** The shop's button for a reward video, which shows the loading pop-up for a second. */
-const WATCH_VIDEO = [360, 886];
+const WATCH_VIDEO = [360, 886, "middle"];
 const BACK = [66, 56];
 const TIP = [592, 56];
-const REPLAY = [140, 1200];
+const REPLAY = [140, 1200, "bottom"];
 /** The level grid's second cell, locked until level 1 is passed. */
 const LOCKED_CELL = [277, 332];
 /** A dialog's close button: each card is centred, and the button sits at the same place on it. */
-const closeOf = (cardHeight) => [634, (ROOT.height - cardHeight) / 2 + 76];
+const closeOf = (cardHeight) => [634, (1280 - cardHeight) / 2 + 76, "middle"];
 
 // Serving
 
@@ -167,7 +169,8 @@ class Phone {
   }
 
   /** From the root's coordinates to the page's: the root is fitted and centred. */
-  toPage([x, y]) {
+  toPage(point) {
+    const [x, y] = onRoot(point, ROOT);
     const scale = Math.min(VIEWPORT.width / ROOT.width, VIEWPORT.height / ROOT.height);
     const left = (VIEWPORT.width - ROOT.width * scale) / 2;
     const top = (VIEWPORT.height - ROOT.height * scale) / 2;
@@ -632,8 +635,8 @@ async function textEdges(browser, origin) {
     // Long enough for a density kept for the screen at rest to be painted.
     await sleep(1500);
     const [x, y, width, height] = PLAY_CAPTION.box;
-    const topLeft = phone.toPage([x, y]);
-    const bottomRight = phone.toPage([x + width, y + height]);
+    const topLeft = phone.toPage([x, y, "middle"]);
+    const bottomRight = phone.toPage([x + width, y + height, "middle"]);
     const clip = { x: topLeft.x, y: topLeft.y, width: bottomRight.x - topLeft.x, height: bottomRight.y - topLeft.y };
     const measureShot = async () => phone.evaluate(edgeRise, (await phone.page.screenshot({ clip })).toString("base64"));
     const canvas = await measureShot();

@@ -17,9 +17,22 @@ const TYPES = {
   ".png": "image/png",
   ".webmanifest": "application/manifest+json",
 };
-const ROOT = { width: 720, height: 1280 };
+const DESIGN = { width: 720, height: 1280 };
+const TALLEST_ROOT = 1800;
 /** The root just fills it. */
-export const SNUG = { width: ROOT.width / 2, height: ROOT.height / 2 };
+export const SNUG = { width: DESIGN.width / 2, height: DESIGN.height / 2 };
+
+/** The root on a page of this size, as the game lays it out: as wide as the design, and on a taller page as tall as its shape, within a limit. */
+export function rootOn({ width, height }) {
+  const shaped = Math.floor((height * DESIGN.width) / width + 0.01);
+  return { width: DESIGN.width, height: Math.min(Math.max(shaped, DESIGN.height), TALLEST_ROOT) };
+}
+
+/** How far down a point that keeps its distance to the top, the middle or the bottom edge moves, as a share of the root's growth. */
+const SHARE_OF_GROWTH = { top: 0, middle: 0.5, bottom: 1 };
+
+/** A point of the design's screen, `[x, y, keeps]`, where it is on `root`: it keeps its distance to the top (the default), the middle or the bottom. */
+export const onRoot = ([x, y, keeps = "top"], root) => [x, y + (root.height - DESIGN.height) * SHARE_OF_GROWTH[keeps]];
 const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
@@ -82,9 +95,14 @@ export class Phone {
 
   constructor(viewport = SNUG) {
     // The root is fitted to the page and centred in it.
-    this.scale = Math.min(viewport.width / ROOT.width, viewport.height / ROOT.height);
-    this.left = (viewport.width - ROOT.width * this.scale) / 2;
-    this.top = (viewport.height - ROOT.height * this.scale) / 2;
+    this.root = rootOn(viewport);
+    this.scale = Math.min(viewport.width / this.root.width, viewport.height / this.root.height);
+    this.left = (viewport.width - this.root.width * this.scale) / 2;
+    this.top = (viewport.height - this.root.height * this.scale) / 2;
+  }
+
+  onRoot(point) {
+    return onRoot(point, this.root);
   }
 
   /** In a new private context, unless given one. */
@@ -136,7 +154,10 @@ export class Phone {
 
   /** Lists every finger that is down afterwards. */
   async touch(type, ...points) {
-    const touchPoints = points.map(([x, y], id) => ({ id, x: this.left + x * this.scale, y: this.top + y * this.scale }));
+    const touchPoints = points.map((point, id) => {
+      const [x, y] = this.onRoot(point);
+      return { id, x: this.left + x * this.scale, y: this.top + y * this.scale };
+    });
     await this.devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
     await wait(0.04);
   }
@@ -148,7 +169,8 @@ export class Phone {
   }
 
   /** The finger rests before it lifts, so nothing glides on. */
-  async drag([x, y], [toX, toY]) {
+  async drag(from, to) {
+    const [[x, y], [toX, toY]] = [this.onRoot(from), this.onRoot(to)];
     await this.touch("touchStart", [x, y]);
     for (const share of [0.25, 0.5, 0.75, 1]) {
       await this.touch("touchMove", [x + (toX - x) * share, y + (toY - y) * share]);
@@ -157,14 +179,15 @@ export class Phone {
     await this.touch("touchEnd");
   }
 
-  async spread([x, y], steps) {
+  async spread(point, steps) {
+    const [x, y] = this.onRoot(point);
     await this.touch("touchStart", [x - 20, y], [x + 20, y]);
     for (let step = 1; step <= steps; step++) await this.touch("touchMove", [x - 20, y], [x + 20 + 30 * step, y]);
     await this.touch("touchEnd");
   }
 }
 
-export const START_BUTTON = [360, 860];
+export const START_BUTTON = [360, 860, "middle"];
 export const FIRST_CELL = [110, 330];
 
 /** Plays on a phone of its own, and checks that nothing went wrong on the page. */

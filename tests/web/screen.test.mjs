@@ -3,11 +3,13 @@ import { after, before, test } from "node:test";
 
 import { FIRST_CELL, START_BUTTON, startSiteAndBrowser, wait, withPhone } from "./phone.mjs";
 
-const SKIP = [580, 1200];
+const SKIP = [580, 1200, "bottom"];
 const BACK = [65, 57];
-const GIFTS = [144, 1100];
-/** Taller than the root, so that there are margins above and below it. */
+const GIFTS = [144, 1100, "bottom"];
+/** A current phone's shape, which the root fills. */
 const TALL = { width: 390, height: 844 };
+/** Taller than the tallest root, so that there are margins above and below it. */
+const TALLER = { width: 320, height: 844 };
 
 let site;
 before(async () => (site = await startSiteAndBrowser()));
@@ -26,8 +28,8 @@ const colorsAt = (phone, points) =>
 
 /** The canvas's rows at the top and bottom of the page, and the root's own rows at its edges. */
 async function edges(phone) {
-  const rootTop = phone.top / TALL.height;
-  const rootBottom = (phone.top + 1280 * phone.scale) / TALL.height;
+  const rootTop = phone.top / TALLER.height;
+  const rootBottom = (phone.top + phone.root.height * phone.scale) / TALLER.height;
   const [pageTop, ownTop, ownBottom, pageBottom] = await colorsAt(phone, [
     [0.5, 0],
     [0.5, rootTop + 0.002],
@@ -40,7 +42,7 @@ async function edges(phone) {
 const brightness = ([red, green, blue]) => red + green + blue;
 
 test("the page around the game takes the colours at its edges, and a dialog darkens it too", () =>
-  withPhone(site, { viewport: TALL }, async (phone) => {
+  withPhone(site, { viewport: TALLER }, async (phone) => {
     await wait(1);
     const start = await edges(phone);
     await phone.tap(START_BUTTON);
@@ -77,7 +79,7 @@ function colorOverCanvasWhileSliding([x, y]) {
 }
 
 test("a band takes the colour of its own page: beneath a list, and from the start of a slide", () =>
-  withPhone(site, { viewport: TALL }, async (phone) => {
+  withPhone(site, { viewport: TALLER }, async (phone) => {
     await wait(1);
     const start = await edges(phone);
     await phone.tap(START_BUTTON);
@@ -95,7 +97,7 @@ test("a band takes the colour of its own page: beneath a list, and from the star
     // The list's rows reach the bottom, but not the sides.
     const [pageBottom, besideList] = await colorsAt(phone, [
       [0.5, 0.999],
-      [0.01, (phone.top + 1280 * phone.scale) / TALL.height - 0.002],
+      [0.01, (phone.top + phone.root.height * phone.scale) / TALLER.height - 0.002],
     ]);
     assert.deepEqual(pageBottom, besideList);
   }));
@@ -253,16 +255,16 @@ for (const { pixelRatio, canvas } of [{ pixelRatio: 2, canvas: "#canvas" }, { pi
       await phone.tap(START_BUTTON);
       await wait(1);
       await check("levels");
-      await phone.drag([360, 1000], [360, 600]);
+      await phone.drag([360, 1000, "middle"], [360, 600, "middle"]);
       await wait(1);
       await check("scrolled");
-      await phone.drag([360, 600], [360, 1100]);
+      await phone.drag([360, 600, "middle"], [360, 1100, "middle"]);
       await wait(1);
       await phone.tap(FIRST_CELL);
       await phone.until("analytics: level started 1");
       await wait(1);
-      await phone.drag([250, 950], [250, 700]);
-      await phone.tap([282, 892]);
+      await phone.drag([250, 950, "middle"], [250, 700, "middle"]);
+      await phone.tap([282, 892, "middle"]);
       await phone.until("analytics: level finished 1");
       await wait(2);
       await check("won");
