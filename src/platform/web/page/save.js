@@ -12,7 +12,7 @@ const ASIDE = "aside";
 const KEY = "save";
 /** As engine::SaveSlot::kCopiesSetAside. */
 const COPIES_SET_ASIDE = 3;
-export const LEGACY_KEY = "think-sideways.save";
+const LEGACY_KEY = "think-sideways.save";
 
 const stampOf = (record) => (typeof record?.stamp === "number" ? record.stamp : 0);
 
