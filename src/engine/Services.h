@@ -31,9 +31,13 @@ class Assets {
   }
 };
 
-/// The one place where the stored settings are kept between runs.
+/// The one place where the stored settings are kept between runs. A slot that learns only later
+/// whether a write or a set-aside worked returns true, and tells the Store of a failure then.
 class SaveSlot {
  public:
+  /// Unreadable saves kept aside; a newer one takes the place of the oldest.
+  static constexpr int kCopiesSetAside = 3;
+
   virtual ~SaveSlot() = default;
   /// Nothing if the game has never saved. A save that exists but cannot be read gives "".
   virtual std::optional<std::string> read() = 0;

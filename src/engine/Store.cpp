@@ -4,13 +4,36 @@
 
 namespace engine {
 
+namespace {
+
+/// Enough to tell a save from another, without flooding the log.
+std::string describe(const std::string& saved) {
+  constexpr std::size_t kShown = 40;
+  const std::string shown = Json(saved.substr(0, kShown)).dump();
+  return std::to_string(saved.size()) + " bytes, " +
+         (saved.size() > kShown ? "beginning " + shown : shown);
+}
+
+}  // namespace
+
 Store::Store(SaveSlot& slot, System& system) : slot_(slot), system_(system) {
   const std::optional<std::string> saved = slot_.read();
   if (!saved || load(*saved)) return;
   values_.clear();
-  slotIsFree_ = slot_.setAside();
-  system_.log(slotIsFree_ ? "The save could not be read; it was set aside."
-                          : "The save could not be read or set aside; it is left untouched.");
+  unreadable_ = describe(*saved);
+  if (slot_.setAside()) {
+    system_.log("The save could not be read; it was set aside.");
+  } else {
+    setAsideFailed();
+  }
+}
+
+void Store::setAsideFailed() {
+  // Keeping it would stop every later save, and cost the player all that follows.
+  system_.log(
+      "The save could not be read, and there is no room to set it aside: the next save "
+      "replaces it. It held " +
+      unreadable_ + ".");
 }
 
 bool Store::load(const std::string& saved) {
@@ -58,8 +81,11 @@ void Store::commit() {
     const int* const integer = std::get_if<int>(&value);
     members.emplace_back(key, integer ? Json(*integer) : Json(std::get<std::string>(value)));
   }
-  const std::string saved = Json::object(std::move(members)).dumpIndented();
-  if ((slotIsFree_ && slot_.write(saved)) || failureLogged_) return;
+  if (!slot_.write(Json::object(std::move(members)).dumpIndented())) writeFailed();
+}
+
+void Store::writeFailed() {
+  if (failureLogged_) return;
   failureLogged_ = true;
   system_.log("Progress could not be saved; the game goes on without saving.");
 }

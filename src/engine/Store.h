@@ -12,7 +12,8 @@ namespace engine {
 /// that all that one event changed reaches the disk together or not at all.
 class Store {
  public:
-  /// Loads the save. One that cannot be read is set aside and the store starts empty.
+  /// Loads the save. One that cannot be read is set aside, or given up when that fails, so that
+  /// saving goes on; the store starts empty.
   Store(SaveSlot& slot, System& system);
 
   bool has(const std::string& key) const { return values_.count(key) > 0; }
@@ -29,6 +30,11 @@ class Store {
   /// Saves if anything changed. After a failure the next change tries again.
   void commit();
 
+  /// From a slot that took a write on and failed later.
+  void writeFailed();
+  /// From a slot that took the unreadable save's set-aside on and failed later.
+  void setAsideFailed();
+
  private:
   using Value = std::variant<std::string, int>;
 
@@ -40,7 +46,7 @@ class Store {
   std::map<std::string, Value> values_;
   bool changed_ = false;
   bool failureLogged_ = false;
-  bool slotIsFree_ = true;  ///< False while an unreadable save still occupies the slot.
+  std::string unreadable_;  ///< What the log says of an unreadable save, if there was one.
 };
 
 }  // namespace engine

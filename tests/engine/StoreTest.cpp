@@ -71,7 +71,10 @@ TEST(StoreTest, AFailingDiskIsLoggedOnceAndTriedAgain) {
     store.setInteger("count", value);
     store.commit();
   }
-  EXPECT_EQ(world.logLines.size(), 1u);
+  // A failure that the slot learns of later is the same failure.
+  store.writeFailed();
+  EXPECT_THAT(world.logLines, testing::ElementsAre(
+                                  "Progress could not be saved; the game goes on without saving."));
   EXPECT_EQ(Store(world, world).integer("count"), 3);
 }
 
@@ -84,14 +87,30 @@ TEST(StoreTest, AnUnreadableSaveIsSetAside) {
   }
 }
 
-TEST(StoreTest, AnUnreadableSaveThatCannotBeMovedIsNeverOverwritten) {
+// Keeping it would stop every save from then on, at every start.
+TEST(StoreTest, AnUnreadableSaveWithNoRoomAsideGivesWayToTheNextSave) {
   tests::FakeWorld world;
-  world.save = "{";
-  world.diskIsWritable = false;
+  world.save = "{\"a\": \"" + std::string(4'000'000, 'x');
+  world.roomToSetAside = false;
   Store store(world, world);
   store.setInteger("count", 1);
   store.commit();
-  EXPECT_EQ(world.writes, 0);
+  EXPECT_EQ(Store(world, world).integer("count"), 1);
+  EXPECT_THAT(world.logLines,
+              testing::ElementsAre(R"(The save could not be read, and there is no room to set it )"
+                                   R"(aside: the next save replaces it. It held 4000007 bytes, )"
+                                   R"(beginning "{\"a\": \")" +
+                                   std::string(33, 'x') + R"(".)"));
+}
+
+TEST(StoreTest, ASetAsideThatFailsLaterIsLoggedWithWhatItHeld) {
+  tests::FakeWorld world;
+  world.save = "[\xff]";
+  Store store(world, world);
+  store.setAsideFailed();
+  EXPECT_THAT(world.logLines,
+              testing::ElementsAre("The save could not be read; it was set aside.",
+                                   testing::EndsWith("It held 3 bytes, \"[\uFFFD]\".")));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct FakeWorld : engine::Assets,
   std::optional<std::string> save;
   std::vector<std::string> savesSetAside;
   bool diskIsWritable = true;
+  bool roomToSetAside = true;
   int writes = 0;
   std::vector<std::string> logLines;
 
@@ -37,8 +38,9 @@ struct FakeWorld : engine::Assets,
     return diskIsWritable;
   }
   bool setAside() override {
-    if (diskIsWritable) savesSetAside.push_back(*std::exchange(save, std::nullopt));
-    return diskIsWritable;
+    if (!diskIsWritable || !roomToSetAside) return false;
+    savesSetAside.push_back(*std::exchange(save, std::nullopt));
+    return true;
   }
 
   void log(const std::string& line) override { logLines.push_back(line); }

@@ -93,9 +93,17 @@ test("progress is found again after a reload, in the browser's language", () =>
     assert.ok(phone.log.some((line) => line.includes('{"index":1,"state":2')));
   }));
 
-test("the game plays when storage is refused", () => {
-  const refuse = () => Object.defineProperty(window, "localStorage", { get: () => { throw new Error("refused"); } });
-  return withPhone(site, { beforeLoad: (page) => page.addInitScript(refuse) }, winFirstLevel);
+test("the game plays when storage is refused, and says so once", () => {
+  const refuse = () => {
+    for (const name of ["indexedDB", "localStorage"]) {
+      Object.defineProperty(window, name, { get: () => { throw new Error("refused"); } });
+    }
+  };
+  return withPhone(site, { beforeLoad: (page) => page.addInitScript(refuse) }, async (phone) => {
+    await winFirstLevel(phone);
+    const said = phone.log.filter((line) => line === "Progress could not be saved; the game goes on without saving.");
+    assert.equal(said.length, 1);
+  });
 });
 
 test("the site is at most 2 MB gzipped", (context) => {

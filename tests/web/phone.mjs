@@ -1,7 +1,8 @@
 // Chromium dressed as a phone, showing the built site. Points are in the game's root coordinates.
 
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
+import { once } from "node:events";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname } from "node:path";
@@ -37,10 +38,8 @@ const GRAVITY = 9.81;
 
 export const wait = (seconds) => sleep(1000 * seconds);
 
-const chromiumOptions = () => ({
-  executablePath: execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim(),
-  args: ["--disable-gpu"],
-});
+const chromiumPath = () => execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+const chromiumOptions = () => ({ executablePath: chromiumPath(), args: ["--disable-gpu"] });
 
 const phoneOptions = (locale, viewport = SNUG, pixelRatio = 2) => ({
   viewport,
@@ -88,6 +87,32 @@ export async function startSiteAndBrowser() {
 export const openProfile = (folder, locale = "en-GB") =>
   chromium.launchPersistentContext(folder, { ...chromiumOptions(), ...phoneOptions(locale) });
 
+/**
+ * A browser on the profile in `folder` that can be killed as the system kills one: `kill()` sends
+ * SIGKILL to its whole process group. Its pages are dressed as a phone by `Phone.open`.
+ */
+export async function launchKillable(folder) {
+  const args = ["--headless", "--disable-gpu", "--no-first-run", "--remote-debugging-port=0", `--user-data-dir=${folder}`];
+  if (process.getuid() === 0) args.push("--no-sandbox");
+  const child = spawn(chromiumPath(), [...args, "about:blank"], { detached: true, stdio: ["ignore", "ignore", "pipe"] });
+  let output = "";
+  child.stderr.setEncoding("utf8");
+  for await (const chunk of child.stderr) {
+    output += chunk;
+    const address = /DevTools listening on (ws:\S+)/.exec(output)?.[1];
+    if (!address) continue;
+    child.stderr.resume();
+    const browser = await chromium.connectOverCDP(address);
+    const exited = once(child, "exit");
+    const kill = () => {
+      if (child.exitCode === null && child.signalCode === null) process.kill(-child.pid, "SIGKILL");
+      return exited;
+    };
+    return { context: browser.contexts()[0], kill };
+  }
+  throw new Error(`chromium did not start: ${output}`);
+}
+
 export class Phone {
   log = [];
   /** Console errors, and requests to other hosts. */
@@ -105,18 +130,29 @@ export class Phone {
     return onRoot(point, this.root);
   }
 
-  /** In a new private context, unless given one. */
-  static async open({ browser, origin }, { locale = "en-GB", beforeLoad, context, viewport = SNUG, pixelRatio } = {}) {
+  /** In a new private context, unless given one; `dress` makes its page a phone, as the new one is. */
+  static async open(
+    { browser, origin },
+    { locale = "en-GB", beforeLoad, context, dress = false, viewport = SNUG, pixelRatio = 2 } = {},
+  ) {
     const phone = new Phone(viewport);
     context ??= await browser.newContext(phoneOptions(locale, viewport, pixelRatio));
     const page = (phone.page = await context.newPage());
     phone.listen(origin);
     phone.devtools = await context.newCDPSession(page);
+    if (dress) await phone.dress(viewport, pixelRatio, locale);
     await phone.devtools.send("Emulation.setSensorOverrideEnabled", { enabled: true, type: "accelerometer" });
     await phone.hold(0, 1);
     await beforeLoad?.(page);
     await phone.load(origin);
     return phone;
+  }
+
+  async dress(viewport, pixelRatio, locale) {
+    const metrics = { ...viewport, deviceScaleFactor: pixelRatio, mobile: true };
+    await this.devtools.send("Emulation.setDeviceMetricsOverride", metrics);
+    await this.devtools.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await this.devtools.send("Emulation.setLocaleOverride", { locale });
   }
 
   /** Both drivers name these events alike. */
@@ -189,6 +225,7 @@ export class Phone {
 
 export const START_BUTTON = [360, 860, "middle"];
 export const FIRST_CELL = [110, 330];
+export const SECOND_CELL = [276, 330];
 
 /** Plays on a phone of its own, and checks that nothing went wrong on the page. */
 export async function withPhone(site, options, play) {
@@ -201,11 +238,11 @@ export async function withPhone(site, options, play) {
   }
 }
 
-/** From the start page, opens the level in the grid's first cell. */
-export async function openFirstCell(phone, level) {
+/** From the start page, opens the level in the grid's first cell, or in `cell`. */
+export async function openFirstCell(phone, level, cell = FIRST_CELL) {
   await phone.tap(START_BUTTON);
   await wait(1);
-  await phone.tap(FIRST_CELL);
+  await phone.tap(cell);
   await phone.until(`analytics: level started ${level}`);
   await wait(0.5);
 }

@@ -47,6 +47,7 @@ class Game {
   toolkit::Touches& touches() { return stage_.touches; }
   toolkit::Keyboard& keyboard() { return stage_.keyboard; }
   engine::Device& device() { return engine_.device; }
+  engine::Store& store() { return engine_.store; }
   StandInHost& host() { return host_; }
   StandInAnalytics& analytics() { return analytics_; }
 

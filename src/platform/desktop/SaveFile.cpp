@@ -4,7 +4,9 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -15,6 +17,20 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kAsidePrefix = "save-unreadable-";
+
+std::string asideName(int number) {
+  return std::string(kAsidePrefix) + std::to_string(number) + ".json";
+}
+
+/// N of a copy's name, or 0 for another file.
+int asideNumber(const std::string& name) {
+  if (name.rfind(kAsidePrefix, 0) != 0) return 0;
+  int number = 0;
+  std::from_chars(name.data() + kAsidePrefix.size(), name.data() + name.size(), number);
+  return name == asideName(number) ? number : 0;
+}
 
 /// Keeps a second copy of the game from changing the folder meanwhile.
 class FolderLock {
@@ -73,12 +89,20 @@ bool SaveFile::write(const std::string& text) {
 
 bool SaveFile::setAside() {
   const FolderLock lock(folder_);
-  for (int number = 1;; ++number) {
-    const fs::path aside = folder_ / ("save-unreadable-" + std::to_string(number) + ".json");
-    const fs::file_type type = typeOf(aside);
-    if (type == fs::file_type::none) return false;  // The folder itself cannot be looked into.
-    if (type == fs::file_type::not_found) return rename(file_.c_str(), aside.c_str()) == 0;
+  std::error_code error;
+  std::set<int> numbers;  // Of the copies set aside before, oldest first.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    if (const int number = asideNumber(entry.path().filename().string())) numbers.insert(number);
   }
+  if (error) return false;  // The folder itself cannot be looked into.
+  const int next = numbers.empty() ? 1 : *numbers.rbegin() + 1;
+  if (rename(file_.c_str(), (folder_ / asideName(next)).c_str()) != 0) return false;
+  // Only once the newest is safe do the oldest make room.
+  for (; numbers.size() >= kCopiesSetAside; numbers.erase(numbers.begin())) {
+    fs::remove(folder_ / asideName(*numbers.begin()), error);
+  }
+  lock.flush();
+  return true;
 }
 
 }  // namespace platform

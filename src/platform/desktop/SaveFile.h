@@ -7,7 +7,7 @@
 namespace platform {
 
 /// The save as "save.json" in a folder. However the program or the power is cut off, the file is
-/// the old save or the new one.
+/// the old save or the new one. A save set aside is "save-unreadable-N.json", N counting up.
 class SaveFile : public engine::SaveSlot {
  public:
   /// The folder is made when first written to. With an empty path nothing can be saved.

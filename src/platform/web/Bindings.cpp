@@ -51,6 +51,8 @@ EMSCRIPTEN_BINDINGS(game) {
       .function("start", exposed<&WebGame::start>)
       .function("advance", exposed<&WebGame::advance>)
       .function("assetsArrived", exposed<&WebGame::assetsArrived>)
+      .function("saveFailed", exposed<&WebGame::saveFailed>)
+      .function("setAsideFailed", exposed<&WebGame::setAsideFailed>)
       .function("endFrame", exposed<&WebGame::endFrame>)
       .function("draw", exposed<&WebGame::draw>)
       .function("idleSeconds", &WebGame::idleSeconds)

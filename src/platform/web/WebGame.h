@@ -25,6 +25,9 @@ class WebGame {
 
   void advance(double seconds);
   void assetsArrived(const std::string& group) { services_.arrived(group); }
+  /// The page's save slot took on a write, or the unreadable save's set-aside, and it failed.
+  void saveFailed() { game_.store().writeFailed(); }
+  void setAsideFailed() { game_.store().setAsideFailed(); }
   bool endFrame() { return game_.endFrame(); }
   void draw();
   double idleSeconds() const { return emulator_.wantsFrames() ? 0 : game_.idleSeconds(); }

@@ -43,7 +43,7 @@ async function takeOverIfAlone() {
   if (pages.length <= 1) await self.skipWaiting();
 }
 
-// The progress is in localStorage, which this leaves alone.
+// The progress is in IndexedDB, which this leaves alone.
 addEventListener("activate", (event) => {
   const isOld = (name) => name.startsWith(CACHE_PREFIX) && name !== CACHE;
   event.waitUntil(caches.keys().then((names) => Promise.all(names.filter(isOld).map((name) => caches.delete(name)))));

@@ -19,7 +19,7 @@ import { connectMouseAndKeys } from "./mouse.js";
 import { keepForOffline } from "./offline.js";
 import { Painter } from "./painter.js";
 import { Pictures } from "./pictures.js";
-import { reloadAfterPlayElsewhere, saveSlot } from "./save.js";
+import { openSaveSlot } from "./save.js";
 import { nextTask } from "./tasks.js";
 import { connectTouch } from "./touch.js";
 import { Typing } from "./typing.js";
@@ -45,6 +45,8 @@ function compileWhileDownloading(count, onArrived) {
 }
 
 async function start() {
+  // Read while the program comes: the game reads its save as it is built.
+  const slotOpening = openSaveSlot();
   const progress = document.getElementById("progress");
   const contents = await downloadJson("contents.json");
   const language = languageOf(contents.language);
@@ -85,7 +87,9 @@ async function start() {
   const glass = new Glass();
   const painter = new Painter(glass, pictures);
   const speaker = new Speaker(contents.sounds);
+  const saveSlot = await slotOpening;
   const game = new program.Game({ assets, bundles, saveSlot, speaker, painter, locale: window.language });
+  saveSlot.onFailure = (kind) => (kind === "write" ? game.saveFailed() : game.setAsideFailed());
   await nextTask();
   game.create();
   await nextTask();
@@ -111,7 +115,6 @@ async function start() {
     game.resize({ x: glass.width, y: glass.height });
     loop.redraw();
   });
-  reloadAfterPlayElsewhere();
   // The cover stays until there is a picture to take its place; then the rest comes.
   loop.onFirstPicture = () => {
     document.body.className = "playing";
