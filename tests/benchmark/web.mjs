@@ -199,7 +199,7 @@ class Phone {
     await this.touch("touchStart", [from], start);
     for (let step = 1; step <= 4; step++) {
       const share = step / 4;
-      const point = [from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share];
+      const point = [from[0] + (to[0] - from[0]) * share, from[1] + (to[1] - from[1]) * share, from[2]];
       await this.touch("touchMove", [point], start + 0.016 * step);
     }
     await this.touch("touchEnd", [], start + 0.016 * 4 + 0.004);
@@ -511,20 +511,42 @@ async function animations(browser, origin, cpu) {
 
 /** Drags the duck aside and taps what hid behind it. */
 async function winLevelOne(phone) {
-  await phone.touch("touchStart", [[250, 950]]);
-  for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y]]).then(() => sleep(30));
+  await phone.touch("touchStart", [[250, 950, "middle"]]);
+  for (const y of [900, 850, 800, 750, 700]) await phone.touch("touchMove", [[250, y, "middle"]]).then(() => sleep(30));
   await sleep(250);
   await phone.touch("touchEnd", []);
-  await phone.tap([282, 892]);
+  await phone.tap([282, 892, "middle"]);
+}
+
+/**
+ * Runs in the page: changes the game's save, which it reads at its next load. `change` is the text of
+ * a function that changes the save's values in place. The record's stamp goes up, as a tab's own
+ * write would, so that the page that is open does not write over it.
+ */
+function changeSave(change) {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open("think-sideways");
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const store = opening.result.transaction("progress", "readwrite").objectStore("progress");
+      const reading = store.get("save");
+      reading.onsuccess = () => {
+        // The first start's save may still be on its way.
+        if (!reading.result) {
+          opening.result.close();
+          return setTimeout(() => changeSave(change).then(resolve, reject), 100);
+        }
+        const save = JSON.parse(reading.result.text);
+        eval(change)(save);
+        store.put({ text: JSON.stringify(save), stamp: reading.result.stamp + 1 }, "save");
+        store.transaction.oncomplete = () => resolve(opening.result.close());
+      };
+    };
+  });
 }
 
 /** Signed in today, so that the daily gifts page opens only when asked for. */
-function signedInToday() {
-  const key = "think-sideways.save";
-  const save = JSON.parse(localStorage.getItem(key));
-  save.QianDaoLastTime = String(Math.floor(Date.now() / 1000));
-  localStorage.setItem(key, JSON.stringify(save));
-}
+const signedInToday = (save) => (save.QianDaoLastTime = String(Math.floor(Date.now() / 1000)));
 
 /** Every screen change, dialog and panel of the shell, each opened by a tap, with their frames. */
 async function shellTour(browser, origin, cpu) {
@@ -532,7 +554,7 @@ async function shellTour(browser, origin, cpu) {
   try {
     await phone.page.goto(`${origin}/?measure`);
     await phone.until(() => window.measure?.firstPicture > 0);
-    await phone.evaluate(signedInToday);
+    await phone.evaluate(changeSave, `(${signedInToday})`);
     await phone.page.reload();
     await phone.until(mainScreenIsUp);
     await phone.untilAtRest();
@@ -669,14 +691,12 @@ async function memory(browser, origin) {
     await phone.page.goto(`${origin}/?measure`);
     await phone.until(() => window.measure?.firstPicture > 0);
     // Every level passed, so that skipping is free; and signed in today, so that no gift opens.
-    await phone.evaluate(() => {
-      const key = "think-sideways.save";
-      const save = JSON.parse(localStorage.getItem(key));
+    const allPassedToday = (save) => {
       const levels = JSON.parse(save.LevelStatePrefs);
       save.LevelStatePrefs = JSON.stringify(levels.map((level) => ({ ...level, state: 2 })));
       save.QianDaoLastTime = String(Math.floor(Date.now() / 1000));
-      localStorage.setItem(key, JSON.stringify(save));
-    });
+    };
+    await phone.evaluate(changeSave, `(${allPassedToday})`);
     await phone.page.reload();
     await phone.until(() => window.measure?.firstPicture > 0);
     await findRendererPid(browser);
