@@ -108,6 +108,22 @@ class WindowTest(unittest.TestCase):
         self.await_stillness()
         self.assertEqual(self.saved_levels()[0]["state"], 2)
 
+    def test_a_taller_window_gives_the_root_its_shape(self):
+        self.launch("--mute")
+        height = int(self.xdotool("getwindowgeometry", self.window).split("x")[-1])
+        # A 720 x 1560 root beside the control strip, which is 200 of its units wide.
+        self.xdotool("windowsize", "--sync", self.window, round(height * 920 / 1560), height)
+        self.scale = height / 1560
+        self.await_stillness()
+        self.click(360, 860 + 140)  # Play keeps to the middle of the screen.
+        self.await_stillness()
+        self.click(*FIRST_CELL)
+        self.await_line("level started 1")
+        self.await_stillness()
+        self.drag((250, 950 + 140), (250, 700 + 140))  # So does the level's scene.
+        self.click(282, 892 + 140)
+        self.await_line("level finished 1")
+
     def test_the_space_bar_shakes_the_phone(self):
         self.launch("--mute", "--open-all-levels", "--assets", self.assets_that_start_with(17))
         self.open_first_cell(17)
