@@ -27,9 +27,9 @@ class FirefoxPhone extends Phone {
 
   /**
    * Firefox 140 knows no screen orientation override, which puppeteer-core sends with every
-   * viewport; the game takes its turn from the device alone, so it goes without, as puppeteer-core
-   * itself goes without a touch override where there is none. The viewport's size may then still
-   * be on its way when the error comes, and the taps need it.
+   * viewport. The game never reads the screen's orientation, so the test goes on without one, as
+   * puppeteer-core itself goes on without a touch override where there is none. The size may still
+   * be on its way when that error comes, and the taps need it.
    */
   async fit(viewport) {
     await this.page.setViewport(viewport).catch((error) => {
