@@ -28,12 +28,28 @@ is_present() {
   case $1 in
     g++ | cmake | python3 | npm | clang-format | xdotool | chromium) command -v "$1" >/dev/null ;;
     nodejs) command -v node >/dev/null ;;
-    firefox-esr) command -v firefox-esr >/dev/null || command -v firefox >/dev/null ;;
+    firefox-esr) firefox_new_enough ;;
     ninja-build) command -v ninja >/dev/null ;;
     pkgconf) command -v pkg-config >/dev/null ;;
     xvfb) command -v Xvfb >/dev/null ;;
     *) is_debian && [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$1" 2>/dev/null) =~ ^installed ]] ;;
   esac
+}
+
+# The browser tests drive Firefox over WebDriver BiDi, which grows with each release: this is the
+# oldest that they are known to pass with.
+FIREFOX_OLDEST=140
+
+# firefox_new_enough: a firefox that is there but too old says so, with the way to update it.
+firefox_new_enough() {
+  local firefox version
+  firefox=$(command -v firefox-esr || command -v firefox) || return
+  version=$("$firefox" --version 2>/dev/null | grep -oE '[0-9]+(\.[0-9]+)+' | head -n 1)
+  # A version it won't tell is left for the tests to try.
+  [[ -n $version ]] && ((${version%%.*} < FIREFOX_OLDEST)) || return 0
+  echo "$firefox is Firefox $version; the browser tests need $FIREFOX_OLDEST or later. As root, update it:" \
+    "apt-get update && apt-get install firefox-esr" >&2
+  return 1
 }
 
 # require_packages NAME...: by their names in Debian 12. What npm needs comes too while the node
@@ -48,6 +64,8 @@ require_packages() {
   done
   if ((${#missing[@]} > 0)); then
     install_packages "${missing[@]}" || return
+    # An install of what is there leaves it as it is when nothing newer is to be had.
+    [[ " ${missing[*]} " != *" firefox-esr "* ]] || firefox_new_enough || return
   fi
   export PACKAGES_SEEN_TO="${PACKAGES_SEEN_TO-} ${wanted[*]}"
 }

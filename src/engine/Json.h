@@ -100,6 +100,8 @@ class JsonReader {
 
   bool has(const char* key) const { return json_.find(key) != nullptr; }
   bool isNull() const { return json_.isNull(); }
+  bool isNumber() const { return json_.isNumber(); }
+  bool isString() const { return json_.isString(); }
   JsonReader operator[](const char* key) const;
   /// The elements of a list.
   std::vector<JsonReader> elements() const;

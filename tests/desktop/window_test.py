@@ -30,18 +30,21 @@ class WindowTest(unittest.TestCase):
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.save_folder = self.folder
 
     def command(self, *options):
-        return [PROGRAM, "--language", "en", "--save-dir", self.folder, "--log-frames", *options]
+        return [PROGRAM, "--language", "en", "--save-dir", self.save_folder, "--log-frames", *options]
 
     def launch(self, *options):
         game = subprocess.Popen(self.command(*options), env=self.environment, text=True,
                                 stdout=subprocess.PIPE)
         self.lines = lines = queue.Queue()
+        self.log = log = []
 
         def forward():
             with game.stdout:
                 for line in game.stdout:
+                    log.append(line.rstrip("\n"))
                     lines.put(line)
 
         threading.Thread(target=forward, daemon=True).start()
@@ -151,13 +154,21 @@ class WindowTest(unittest.TestCase):
                 game.kill()
             self.assertEqual(len(self.saved_levels()), 100)
 
+    def test_a_save_folder_that_is_a_file_is_named_and_the_game_goes_on(self):
+        self.save_folder = self.folder / "a-file"
+        self.save_folder.write_text("")
+        self.launch("--mute")
+        self.assertIn(f"Cannot save: {self.save_folder} is a file, not a folder. "
+                      "Choose a folder that can be written with --save-dir.", self.log)
+        self.open_first_cell(1)
+
     def test_bad_input_is_refused_in_one_line(self):
         broken = self.assets_that_start_with(1)
         (broken / "packages/en/Level10.json").write_text("{")
         no_display = {k: v for k, v in self.environment.items() if "DISPLAY" not in k}
         for options, environment, message in [
             ([], no_display, "no display"),
-            (["--set", "showFps=3"], self.environment, "showFps"),
+            (["--set", "showFps=3"], self.environment, '--set showFps: expected true or false; got "3"'),
             (["--assets", broken], self.environment, "Level10.json: parse error at line 1"),
         ]:
             with self.subTest(message):

@@ -33,20 +33,50 @@ TEST(Tables, AFaultNamesTheFileAndThePlace) {
   }
 }
 
-TEST(Settings, AFaultNamesTheSetting) {
+TEST(Settings, AFaultInAnOverrideNamesItWhatItExpectsAndWhatItGot) {
   const std::pair<const char*, const char*> cases[] = {
-      {"showFps", "expected NAME=VALUE"},
-      {"colour=red", R"(setting "colour": scene.json has no such setting)"},
-      {"showFps=maybe", R"(setting "showFps": parse error)"},
-      {"showFps=1", "scene.json: /showFps: expected true or false"},
-      {"platform=toaster", "/platform: expected one of android, ios, editor, other"},
-      {"musicVolume=2", "/musicVolume: expected a number from 0 to 1"},
-      {R"(sounds=[{"soundName":"win"}])", R"(/sounds/0: "audioClip" is missing)"},
-      {"storeAddresses=[]", "/storeAddresses: expected three addresses"},
-      {"iosAnalyticsKey=abc", "/iosAnalyticsKey: expected 24"},
+      {"showFps", "--set showFps: expected NAME=VALUE"},
+      {"colour=red", "--set colour: there is no such setting"},
+      {"language=xx", R"(--set language: expected one of en, zh, system; got "xx")"},
+      {"showFps=maybe", R"(--set showFps: expected true or false; got "maybe")"},
+      {"showFps=1", R"(--set showFps: expected true or false; got "1")"},
+      {"platform=toaster", "--set platform: expected one of android, ios, editor, other; got"},
+      {"musicVolume=loud", R"(--set musicVolume: expected a number from 0 to 1; got "loud")"},
+      {"musicVolume=2", R"(--set musicVolume: expected a number from 0 to 1; got "2")"},
+      {R"(sounds=[{"soundName":"win"}])", R"(--set sounds: /0: "audioClip" is missing; got)"},
+      {"storeAddresses=[]", R"(--set storeAddresses: expected three addresses; got "[]")"},
+      {"iosAnalyticsKey=abc",
+       R"(--set iosAnalyticsKey: expected 24 lower-case hexadecimal digits; got "abc")"},
   };
   for (const auto& one : cases) {
-    EXPECT_THAT([&] { platform::loadSettings(assets, "en", {one.first}); }, failsWith(one.second));
+    EXPECT_THAT([&] { platform::loadSettings(assets, "en", {one.first}, "--set"); },
+                failsWith(one.second));
+  }
+  EXPECT_EQ(platform::loadSettings(assets, "en", {"musicVolume=0.5", "musicVolume=1"}).musicVolume,
+            1);
+}
+
+TEST(Settings, AFaultInTheFileNamesTheFileEvenWhereAnOverrideWouldMendIt) {
+  struct SceneAssets : platform::FolderAssets {
+    explicit SceneAssets(std::string text) : FolderAssets(ASSET_FOLDER), scene(std::move(text)) {}
+    std::string read(const std::string& path) const override {
+      return path == "scene.json" ? scene : FolderAssets::read(path);
+    }
+    std::string scene;
+  };
+  const struct {
+    std::string was, becomes, message;
+  } cases[] = {
+      {R"("musicVolume": 0.4)", R"("musicVolume": "loud")",
+       "scene.json: /musicVolume: expected a number from 0 to 1"},
+      {R"("showFps": false)", R"("showFps": false, "colour": "red")",
+       "scene.json: /colour: there is no such setting"},
+  };
+  for (const auto& one : cases) {
+    std::string scene = assets.read("scene.json");
+    scene.replace(scene.find(one.was), one.was.size(), one.becomes);
+    EXPECT_THAT([&] { platform::loadSettings(SceneAssets(scene), "en", {"musicVolume=1"}); },
+                failsWith(one.message));
   }
 }
 

@@ -19,10 +19,30 @@ class FirefoxPhone extends Phone {
   static async open(browser, origin) {
     const phone = new FirefoxPhone();
     phone.page = await browser.newPage();
-    await phone.page.setViewport({ ...SNUG, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await phone.fit({ ...SNUG, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     phone.listen(origin);
     await phone.load(origin);
     return phone;
+  }
+
+  /**
+   * Firefox 140 knows no screen orientation override, which puppeteer-core sends with every
+   * viewport. The game never reads the screen's orientation, so the test goes on without one, as
+   * puppeteer-core itself goes on without a touch override where there is none. The size may still
+   * be on its way when that error comes, and the taps need it.
+   */
+  async fit(viewport) {
+    await this.page.setViewport(viewport).catch((error) => {
+      if (!/unknown command emulation\.setScreenOrientationOverride/.test(error.message)) throw error;
+    });
+    const { width, height, deviceScaleFactor } = viewport;
+    await this.page.waitForFunction(
+      (...size) => [innerWidth, innerHeight, devicePixelRatio].join() === size.join(),
+      {},
+      width,
+      height,
+      deviceScaleFactor,
+    );
   }
 
   async touch(type, ...points) {

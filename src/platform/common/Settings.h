@@ -41,8 +41,10 @@ struct Settings {
 /// "en-GB".
 ///
 /// Each override is "name=value" for a top-level member of the file. A text stands bare; anything
-/// else is JSON. Throws engine::DataError for a missing, unknown or malformed setting.
+/// else is JSON. Throws engine::DataError for a missing, unknown or malformed setting; a fault in
+/// an override names it after `overrideSource`, such as "--set language", and says what it got.
 Settings loadSettings(const engine::Assets& assets, const std::string& systemLocale,
-                      const std::vector<std::string>& overrides = {});
+                      const std::vector<std::string>& overrides = {},
+                      const std::string& overrideSource = "setting");
 
 }  // namespace platform

@@ -14,12 +14,13 @@ using Seconds = std::chrono::duration<double>;
 FrontEnd::FrontEnd(const Options& options)
     : options_(options),
       assets_(options.assetFolder),
-      settings_(loadSettings(assets_, DesktopSystem::locale(), options.overrides)),
+      settings_(loadSettings(assets_, DesktopSystem::locale(), options.overrides, "--set")),
       canvas_(assets_, assets_.folder() / "fonts"),
       window_(settings_.IsEnlish ? "Think Sideways" : "歪点子",
               kDesignSize + Vec2{kControlStripWidth, 0}),
       audio_(assets_.folder() / "sounds", system_),
-      save_(options.saveFolder.empty() ? DesktopSystem::preferenceFolder() : options.saveFolder),
+      save_(options.saveFolder.empty() ? DesktopSystem::preferenceFolder() : options.saveFolder,
+            [this](const std::string& line) { system_.log(line); }),
       game_({assets_, save_, audio_, system_}, settings_),
       phone_(game_.touches(), game_.device()) {}
 

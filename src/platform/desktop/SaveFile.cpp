@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 #include "platform/desktop/Descriptor.h"
 
@@ -47,15 +48,20 @@ class FolderLock {
   Descriptor folder_;
 };
 
-bool writeThrough(const fs::path& path, std::string_view text) {
+std::string problem(const fs::path& path, int error) {
+  return path.string() + ": " + std::generic_category().message(error);
+}
+
+/// 0, or the errno of the step that failed.
+int writeThrough(const fs::path& path, std::string_view text) {
   const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!file.isOpen()) return false;
+  if (!file.isOpen()) return errno;
   while (!text.empty()) {
     const ssize_t written = ::write(file.get(), text.data(), text.size());
-    if (written < 0 && errno != EINTR) return false;
+    if (written < 0 && errno != EINTR) return errno;
     if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fsync(file.get()) == 0;
+  return fsync(file.get()) == 0 ? 0 : errno;
 }
 
 fs::file_type typeOf(const fs::path& path) {
@@ -73,18 +79,36 @@ std::optional<std::string> SaveFile::read() {
 }
 
 bool SaveFile::write(const std::string& text) {
+  const std::optional<std::string> failure = tryWrite(text);
+  if (failure && !failing_ && report_) {
+    report_("Cannot save: " + *failure + ". Choose a folder that can be written with --save-dir.");
+  }
+  failing_ = failure.has_value();
+  return !failure;
+}
+
+std::optional<std::string> SaveFile::tryWrite(const std::string& text) {
+  if (folder_.empty()) return "the system names no folder for it";
   std::error_code error;
+  if (fs::exists(folder_, error) && !fs::is_directory(folder_, error)) {
+    return folder_.string() + " is a file, not a folder";
+  }
   fs::create_directories(folder_, error);
-  if (error) return false;
+  if (error) return problem(folder_, error.value());
 
   const FolderLock lock(folder_);
   const fs::path temporary = folder_ / "save.tmp";
-  if (writeThrough(temporary, text) && rename(temporary.c_str(), file_.c_str()) == 0) {
-    lock.flush();
-    return true;
+  if (const int failed = writeThrough(temporary, text)) {
+    unlink(temporary.c_str());
+    return problem(temporary, failed);
   }
-  unlink(temporary.c_str());
-  return false;
+  if (rename(temporary.c_str(), file_.c_str()) != 0) {
+    const int failed = errno;
+    unlink(temporary.c_str());
+    return problem(file_, failed);
+  }
+  lock.flush();
+  return std::nullopt;
 }
 
 bool SaveFile::setAside() {
