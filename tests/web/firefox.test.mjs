@@ -46,7 +46,10 @@ class FirefoxPhone extends Phone {
   }
 
   async touch(type, ...points) {
-    const at = ([x, y]) => [this.left + x * this.scale, this.top + y * this.scale];
+    const at = (point) => {
+      const [x, y] = this.onRoot(point);
+      return [this.left + x * this.scale, this.top + y * this.scale];
+    };
     const { touchscreen } = this.page;
     if (type === "touchStart") this.#fingers.push(await touchscreen.touchStart(...at(points.at(-1))));
     if (type === "touchMove") for (const [finger, point] of points.entries()) await this.#fingers[finger].move(...at(point));
