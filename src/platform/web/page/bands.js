@@ -3,11 +3,14 @@
 // those colours too.
 //
 // A band's colour comes from the plain shape drawn last over the pixel that it takes it from, and
-// the canvas is read back only when none is: reading it makes the browser draw all that it has
-// been given there and then, which on a slow phone takes longer than the frame itself.
+// the canvas is read back only when none is and nothing slides: reading it makes the browser draw
+// all that it has been given there and then, which on a slow phone takes longer than the frame
+// itself. While pages slide on layers, each band follows the pages on the screen: where a layer's
+// page covers the root's edge, the band beside it goes on from that page as it would at rest
+// (`PageBands`), and elsewhere the game's canvas shows its own band, of the page beneath.
 
-import { area, overlap } from "./boxes.js";
-import { css } from "./recording.js";
+import { area, contains, meet, overlap } from "./boxes.js";
+import { BLUR, css } from "./recording.js";
 
 /**
  * The bands around the root, `[left, top, width, height]` in the canvas's pixels, on a canvas of
@@ -60,8 +63,6 @@ export class Bands {
   /** The colour of each band, by side. */
   #colors = {};
   #shownKey = null;
-  /** The previous frame's slides: whether each brings its page in, as judged when it began. */
-  #slidesIn = [];
 
   /** `context` is the game canvas's. */
   constructor(glass, context) {
@@ -82,20 +83,22 @@ export class Bands {
 
   /**
    * `changed`, and the bands that are to be painted again since the pixels whose colours they take
-   * may have changed or been `layers.copied` there. Where a page slides, its colour changes when
-   * the page comes to rest: painting the canvas in between would cost the slide a frame.
+   * may have changed or been `copied` there from a layer. Under a page that slides, the canvas's
+   * band shows wherever the page leaves the root's edge.
    */
-  withChanged(edges, changed, layers) {
+  withChanged(edges, changed, copied) {
     const all = [...changed];
     for (const { box, sample: [x, y], strip = [x, y, x + 1, y + 1] } of edges?.bands ?? []) {
-      const meets = (region) => overlap(region, strip);
-      if (!layers.covered.some(meets) && [...all, ...layers.copied].some(meets)) all.push(box);
+      if ([...all, ...copied].some((region) => overlap(region, strip))) all.push(box);
     }
     return all;
   }
 
-  /** Paints the bands that meet `dirty` on the game's canvas, from the frame's `steps`. */
-  paint(edges, steps, dirty) {
+  /**
+   * Paints the bands that meet `dirty` on the game's canvas, from the frame's `steps`. While pages
+   * slide, the canvas is not read: a colour that no plain shape decides is copied from its pixel.
+   */
+  paint(edges, steps, dirty, isSliding) {
     const bands = edges?.bands ?? [];
     const context = this.#context;
     context.save();
@@ -104,11 +107,13 @@ export class Bands {
     context.imageSmoothingEnabled = false;
     for (const { side, box, sample, strip } of bands) {
       if (!dirty.some((region) => overlap(region, box))) continue;
-      context.fillStyle = this.#colorAt(steps, sample, edges.inner);
+      const color = isSliding ? plainColorAt(steps, pixelAt(sample), edges.inner) : this.#colorAt(steps, sample, edges.inner);
       const [left, top, right, bottom] = box;
-      if (strip) context.drawImage(context.canvas, strip[0], strip[1], 1, strip[3] - strip[1], left, top, right - left, bottom - top);
-      else context.fillRect(left, top, right - left, bottom - top);
-      this.#colors[side] = context.fillStyle;
+      const [x, y, width, height] = strip ? [strip[0], strip[1], 1, strip[3] - strip[1]] : [...sample, 1, 1];
+      if (color) context.fillStyle = color;
+      if (color && !strip) context.fillRect(left, top, right - left, bottom - top);
+      else context.drawImage(context.canvas, x, y, width, height, left, top, right - left, bottom - top);
+      if (color) this.#colors[side] = context.fillStyle;
     }
     context.restore();
     if (bands.length > 0) this.#glass.showEdges(this.#colors);
@@ -116,38 +121,170 @@ export class Bands {
 
   /** The colour of the pixel at `[x, y]` of the frame just painted. */
   #colorAt(steps, [x, y], inner) {
-    const color = plainColorAt(steps, [x, y, x + 1, y + 1], inner);
+    const color = plainColorAt(steps, pixelAt([x, y]), inner);
     if (color) return color;
     const [red, green, blue] = this.#context.getImageData(x, y, 1, 1).data;
     return `rgb(${red} ${green} ${blue})`;
   }
 
   /**
-   * While pages slide, each band takes the colour of the page that comes in, where it will rest.
-   * It is shown over the canvas rather than painted on it, since a slide's frames leave the canvas
-   * alone; when the slide ends, the canvas's band is painted and the cover taken away together.
-   * `groups` are the slides on layers, and `steps` the frame's.
+   * While pages slide, the page around the game's area takes the colour of the page at each band's
+   * pixel: of the topmost of `groups` whose layer covers it there (`covered`), if a plain shape
+   * decides it, or else the canvas's.
    */
-  coverWhileSliding(edges, groups, steps) {
-    // A slide that begins more than half away from its place brings its page in.
-    this.#slidesIn = groups.map((group, index) => {
-      const [x, y] = group.offset;
-      const [left, top, right, bottom] = group.reach;
-      return this.#slidesIn[index] ?? (2 * Math.abs(x) > right - left || 2 * Math.abs(y) > bottom - top);
-    });
-    const covers = [];
+  showWhileSliding(edges, groups, covered) {
+    if (groups.length === 0) return;
     const colors = { ...this.#colors };
-    for (const { side, box, sample } of groups.length > 0 ? edges?.bands ?? [] : []) {
-      const pixel = [sample[0], sample[1], sample[0] + 1, sample[1] + 1];
-      const index = groups.findLastIndex((group) => group.draws.some((draw) => overlap(draw.box, pixel)));
+    for (const { side, sample } of edges?.bands ?? []) {
+      const index = covered.findLastIndex((box) => contains(box, pixelAt(sample)));
       if (index < 0) continue;
-      const color = plainColorAt(this.#slidesIn[index] ? groups[index].draws : steps, pixel, edges.inner);
-      if (!color) continue;
-      // A pixel over the root's edge: the browser blends an edge that falls between pixels.
-      covers.push({ box: [box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1], color });
-      colors[side] = color;
+      // A side band goes on from the page's edge, moved along it with the page.
+      const [x, y] = isSide(side) ? [sample[0], sample[1] - groups[index].offset[1]] : sample;
+      colors[side] = plainColorAt(groups[index].draws, pixelAt([x, y]), edges.inner) ?? colors[side];
     }
-    this.#glass.coverBands(covers);
     this.#glass.showEdges(colors);
+  }
+}
+
+const pixelAt = ([x, y]) => [x, y, x + 1, y + 1];
+const isSide = (side) => side === "left" || side === "right";
+
+/**
+ * What a page on a layer shows in the bands while it slides: where it covers the root's edge, the
+ * band beside goes on from it as it would if the page rested there, moved along the edge with it.
+ * So the pixels that its bands take at rest are copied from its layer's bitmap once, when that is
+ * painted, onto small canvases of their own: the column at the root's edge for a side band, the
+ * band's one pixel above and below. The page's pixels that pass the root's edge as it slides
+ * across are not taken: stretched over a band, they would flicker.
+ */
+export class PageBands {
+  #glass;
+  /** Its part of each band, by side. */
+  #pieces = new Map();
+  /** The key of the bands that the pixels were taken for. */
+  #key = null;
+
+  constructor(glass) {
+    this.#glass = glass;
+  }
+
+  /** Copies from `bitmap`, the page where it rests at `scale` times the canvas's pixels, what the bands of `edges` take. */
+  take(bitmap, scale, edges) {
+    this.#key = edges?.key ?? null;
+    const [inLeft, inTop, inRight, inBottom] = edges?.inner ?? [];
+    // The bitmap's outermost whole pixels within the root's.
+    const [left, top] = [Math.ceil(inLeft * scale), Math.ceil(inTop * scale)];
+    const [right, bottom] = [Math.floor(inRight * scale) - 1, Math.floor(inBottom * scale) - 1];
+    const sources = {
+      left: () => [left, 0, 1, bitmap.height],
+      right: () => [right, 0, 1, bitmap.height],
+      top: ([x]) => [Math.floor(x * scale), top, 1, 1],
+      bottom: ([x]) => [Math.floor(x * scale), bottom, 1, 1],
+    };
+    for (const { side, sample } of edges?.bands ?? []) {
+      const [x, y, width, height] = sources[side](sample);
+      const { canvas } = this.#piece(side);
+      Object.assign(canvas, { width, height });
+      canvas.getContext("2d").drawImage(bitmap, x, y, width, height, 0, 0, width, height);
+    }
+  }
+
+  /**
+   * Shows the bands' parts beside the page of `group`, which slides, where it covers the root's
+   * edge. Each part is laid out as at rest and moved as the layer is, by the browser.
+   */
+  show(edges, group) {
+    const bands = edges && edges.key === this.#key ? edges.bands : [];
+    const { width, height } = this.#glass;
+    // Where the page shows: its calls' boxes reach past it as far as their antialiasing may.
+    const [fromX, fromY, toX, toY] = group.reach;
+    const [x, y] = group.offset;
+    const root = meet(group.clip, edges?.inner ?? group.clip);
+    const atRest = meet(root, [fromX + BLUR, fromY + BLUR, toX - BLUR, toY - BLUR]);
+    const [shownLeft, shownTop, shownRight, shownBottom] = meet(root, [atRest[0] + x, atRest[1] + y, atRest[2] + x, atRest[3] + y]);
+    for (const [side, piece] of this.#pieces) {
+      const band = bands.find((band) => band.side === side);
+      const [inLeft, inTop, inRight, inBottom] = edges?.inner ?? [];
+      const covers = band && {
+        left: shownLeft <= inLeft && shownRight > inLeft,
+        right: shownRight >= inRight && shownLeft < inRight,
+        top: shownTop <= inTop && shownBottom > inTop,
+        bottom: shownBottom >= inBottom && shownTop < inBottom,
+      }[side];
+      if (!covers) {
+        piece.hide();
+        continue;
+      }
+      // A pixel over the root's edge, since the browser blends an edge that falls between pixels.
+      const [left, top, right, bottom] = band.box;
+      const box = { left: [left, top, right + 1, bottom], right: [left - 1, top, right, bottom], top: [left, top, right, bottom + 1], bottom: [left, top - 1, right, bottom] }[side];
+      // A side band's column is as tall as the screen, and moves with the page along the edge; the
+      // colour above or below the root spans the page's columns, and out to the screen's sides
+      // where the page reaches the root's.
+      const [from, to] = [atRest[0] <= inLeft ? 0 : atRest[0], atRest[2] >= inRight ? width : atRest[2]];
+      const along = isSide(side) ? [0, -box[1], box[2] - box[0], height] : [from - box[0], 0, to - from, box[3] - box[1]];
+      piece.show(box, along, isSide(side) ? [0, y] : [x, 0]);
+    }
+  }
+
+  hide() {
+    for (const piece of this.#pieces.values()) piece.hide();
+  }
+
+  remove() {
+    for (const { element } of this.#pieces.values()) element.remove();
+    this.#pieces.clear();
+  }
+
+  #piece(side) {
+    if (!this.#pieces.has(side)) this.#pieces.set(side, new BandPiece(this.#glass));
+    return this.#pieces.get(side);
+  }
+}
+
+/** A page's part of one band: a small canvas in a box of the screen that clips it. */
+class BandPiece {
+  #glass;
+  element = document.createElement("div");
+  canvas = document.createElement("canvas");
+  #layout = null;
+  #transform = null;
+  #isShown = false;
+
+  constructor(glass) {
+    this.#glass = glass;
+    this.element.className = "band";
+    Object.assign(this.element.style, { position: "absolute", overflow: "hidden", pointerEvents: "none", visibility: "hidden" });
+    Object.assign(this.canvas.style, { position: "absolute", willChange: "transform" });
+    this.element.append(this.canvas);
+    glass.element.append(this.element);
+  }
+
+  /**
+   * Shows it over `box` of the screen, with its canvas over `[left, top, width, height]` of that
+   * box and moved by `[x, y]`, all in the game canvas's pixels. A layout that stays is left alone,
+   * so that the browser only moves the canvas.
+   */
+  show(box, [left, top, width, height], [x, y]) {
+    const px = (value) => `${value / this.#glass.pixelRatio}px`;
+    const layout = `${box} ${left} ${top} ${width} ${height} ${this.#glass.pixelRatio}`;
+    if (layout !== this.#layout) {
+      this.#layout = layout;
+      const [boxLeft, boxTop, boxRight, boxBottom] = box;
+      Object.assign(this.element.style, { left: px(boxLeft), top: px(boxTop), width: px(boxRight - boxLeft), height: px(boxBottom - boxTop) });
+      Object.assign(this.canvas.style, { left: px(left), top: px(top), width: px(width), height: px(height) });
+    }
+    const transform = `translate(${px(x)}, ${px(y)})`;
+    if (transform !== this.#transform) this.canvas.style.transform = this.#transform = transform;
+    this.#setShown(true);
+  }
+
+  hide() {
+    this.#setShown(false);
+  }
+
+  #setShown(isShown) {
+    if (isShown !== this.#isShown) this.element.style.visibility = isShown ? "" : "hidden";
+    this.#isShown = isShown;
   }
 }

@@ -80,8 +80,7 @@ export class Painter extends Recording {
     }
     // The bands are painted over all that lies outside the root's whole pixels.
     const inner = edges?.inner ?? [0, 0, width, height];
-    const layers = this.#showGroups(frame, inner);
-    this.#bands.coverWhileSliding(edges, layers.layered, frame.steps);
+    const layers = this.#showGroups(frame, inner, edges);
     const draws = frame.steps.filter((step) => step.key !== undefined);
     const changed = regions(this.#changes(edges, draws, [0, 0, width, height], layers));
     if (changed.length > 0) {
@@ -89,6 +88,7 @@ export class Painter extends Recording {
       const still = this.#backdrop.stillUnder(frame.steps, draws, this.#shown, changed, covers);
       this.#repaint(changed, covers, inner, still);
     }
+    this.#bands.showWhileSliding(edges, layers.layered, layers.covered);
     const onLayers = layers.covered.length > 0;
     this.#fine.update(onLayers ? null : frame.steps, onLayers || layers.copied.length > 0 ? null : changed, inner);
     this.#shown = draws;
@@ -128,22 +128,22 @@ export class Painter extends Recording {
   #repaint(dirty, covers, inner, still = 0) {
     const { steps } = this.frame;
     replay(this.#context, steps, dirty, covers, inner, still, this.#backdrop.canvas);
-    this.#bands.paint(this.#edges, steps, dirty);
+    this.#bands.paint(this.#edges, steps, dirty, this.#layers.isSliding);
   }
 
   /**
-   * Puts the groups of the frame on layers where nothing is drawn over them, and the others among
-   * the calls of the game's canvas. Returns the boxes of the screen that layers cover, and those
+   * Puts the groups of the frame on layers where nothing is drawn over them, with the bands of
+   * `edges` beside them, and the others among the calls of the game's canvas. Returns the boxes of the screen that layers cover, and those
    * where layers that came to rest were copied onto the canvas.
    */
-  #showGroups({ steps, groups }, inner) {
+  #showGroups({ steps, groups }, inner, edges) {
     const isDrawnOver = (group, box) => steps.some((step) => step.box && step.order > group.order && overlap(step.box, box));
     const onLayers = this.#layers.choose(groups, inner, isDrawnOver);
     for (const group of groups) if (!onLayers.includes(group)) inline(steps, group);
     for (const group of onLayers) {
       group.position = steps.filter((step) => step.key !== undefined && step.order < group.order).length;
     }
-    const { ended, covered, began } = this.#layers.show(onLayers, inner);
+    const { ended, covered, began } = this.#layers.show(onLayers, inner, edges);
     this.beganSliding = began;
     // What a layer showed at rest is copied where the game's canvas shows it now. A page that
     // stopped short of its place is painted there anew.
@@ -168,7 +168,7 @@ export class Painter extends Recording {
       return [whole];
     }
     const changed = changedBoxes(this.#shown, draws);
-    return changed ? this.#bands.withChanged(edges, changed, layers) : [whole];
+    return changed ? this.#bands.withChanged(edges, changed, layers.copied) : [whole];
   }
 
   /**

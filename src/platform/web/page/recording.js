@@ -15,7 +15,7 @@ const EM = 64;
 const DEFAULT_FONT = `bold ${EM}px ${FONT_FAMILIES}`;
 const CHINESE_FIRST_FONT = `bold ${EM}px ${CHINESE_FIRST_FAMILIES}`;
 /** How far antialiasing, and text that overhangs its box, may reach, in pixels and in ems. */
-const BLUR = 2;
+export const BLUR = 2;
 const ASCENT = 1.2;
 const DESCENT = 0.5;
 const OVERHANG = 0.3;
