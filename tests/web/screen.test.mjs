@@ -6,6 +6,7 @@ import { FIRST_CELL, START_BUTTON, startSiteAndBrowser, wait, withPhone } from "
 const SKIP = [580, 1200, "bottom"];
 const BACK = [65, 57];
 const GIFTS = [144, 1100, "bottom"];
+const MORE_GAMES = [576, 1100, "bottom"];
 /** A current phone's shape, which the root fills. */
 const TALL = { width: 390, height: 844 };
 /** Taller than the tallest root, so that there are margins above and below it. */
@@ -63,34 +64,8 @@ test("the page around the game takes the colours at its edges, and a dialog dark
     assert.ok(brightness(dialog.pageBottom) < brightness(level.pageBottom) - 60);
   }));
 
-/** In a frame where a page slides on a layer, the colour laid over the canvas at `[x, y]`, its shares. */
-function colorOverCanvasWhileSliding([x, y]) {
-  const glass = document.getElementById("glass");
-  const isShown = (element) => element.style.visibility !== "hidden";
-  if (![...glass.querySelectorAll("canvas")].slice(1).some((canvas) => isShown(canvas.parentElement))) return null;
-  const box = glass.getBoundingClientRect();
-  const [pointX, pointY] = [box.left + x * box.width, box.top + y * box.height];
-  const cover = [...glass.children].find((element) => {
-    const { left, top, right, bottom } = element.getBoundingClientRect();
-    const isOver = left <= pointX && pointX < right && top <= pointY && pointY < bottom;
-    return element.localName === "div" && !element.querySelector("canvas") && isShown(element) && isOver;
-  });
-  return cover ? getComputedStyle(cover).backgroundColor : null;
-}
-
-test("a band takes the colour of its own page: beneath a list, and from the start of a slide", () =>
+test("the band beneath a list takes the page's own colour", () =>
   withPhone(site, { viewport: TALLER }, async (phone) => {
-    await wait(1);
-    const start = await edges(phone);
-    await phone.tap(START_BUTTON);
-    const sliding = await phone.page.waitForFunction(colorOverCanvasWhileSliding, [0.5, 0.999], { polling: "raf", timeout: 2000 });
-    const slidingColor = await sliding.jsonValue();
-    await wait(1);
-    const grid = await edges(phone);
-    assert.notDeepEqual(start.pageBottom, grid.pageBottom);
-    assert.equal(slidingColor, `rgb(${grid.pageBottom.join(", ")})`);
-
-    await phone.tap(BACK);
     await wait(1);
     await phone.tap(GIFTS);
     await wait(1);
@@ -101,6 +76,117 @@ test("a band takes the colour of its own page: beneath a list, and from the star
     ]);
     assert.deepEqual(pageBottom, besideList);
   }));
+
+/** Wider than the root, so that there are bands beside it: a tablet, and a desktop window. */
+const WIDE = [
+  { viewport: { width: 768, height: 1024 }, pixelRatio: 2, isMobile: true },
+  { viewport: { width: 1280, height: 720 }, pixelRatio: 1, isMobile: false },
+];
+
+/**
+ * Once asked (`window.slide.wanted`), holds the game's frames as soon as a page is halfway through
+ * a slide, so that the screen stays so until `window.slide.release()`. `window.slide.offset` is
+ * then how far the page is from its place, in CSS pixels. `rootWidth` is the root's, in them too.
+ */
+function holdMidSlide(rootWidth) {
+  const request = window.requestAnimationFrame.bind(window);
+  const held = [];
+  const offsetMidway = () => {
+    for (const layer of document.querySelectorAll("#glass .layer")) {
+      if (layer.style.visibility === "hidden") continue;
+      const [x, y] = (layer.firstChild.style.transform.match(/-?[\d.]+/g) ?? []).map(Number);
+      const share = Math.max(Math.abs(x), Math.abs(y)) / rootWidth;
+      if (share > 0.3 && share < 0.7) return [x, y];
+    }
+    return null;
+  };
+  window.slide = {
+    wanted: false,
+    offset: null,
+    release() {
+      [this.wanted, this.offset] = [false, null];
+      for (const callback of held.splice(0)) request(callback);
+    },
+  };
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      if (window.slide.offset) return held.push(callback);
+      callback(time);
+      if (window.slide.wanted) window.slide.offset = offsetMidway();
+    });
+}
+
+/**
+ * The colours of a screenshot (a PNG in base64) down each of `columns`, every other row, as lists
+ * of [r, g, b].
+ */
+async function columnsOf([png, columns]) {
+  const bytes = Uint8Array.from(atob(png), (character) => character.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+  const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
+  context.drawImage(bitmap, 0, 0);
+  return columns.map((x) => {
+    const { data } = context.getImageData(x, 0, 1, bitmap.height);
+    return Array.from({ length: Math.floor(bitmap.height / 2) }, (_, row) => [...data.slice(8 * row, 8 * row + 3)]);
+  });
+}
+
+/** The share of the rows of `a`, from `from` to `to`, whose colours are those of `b` `shift` rows up. */
+function alike(a, b, [from, to] = [0, a.length], shift = 0) {
+  let count = 0;
+  for (let row = Math.max(0, from); row < Math.min(a.length, to); row++) {
+    const other = b[row - shift];
+    if (other && a[row].every((value, channel) => Math.abs(value - other[channel]) <= 40)) count++;
+  }
+  return count / Math.max(1, Math.min(a.length, to) - Math.max(0, from));
+}
+
+for (const { viewport, pixelRatio, isMobile } of WIDE) {
+  test(`at ${viewport.width}x${viewport.height}, while a page slides, each band goes on from the page at its side of the root`, async () => {
+    const context = await site.browser.newContext({ viewport, deviceScaleFactor: pixelRatio, isMobile, hasTouch: true, locale: "en-GB" });
+    const rootWidth = 720 * Math.min(viewport.width / 720, viewport.height / 1280);
+    await withPhone(site, { viewport, context, beforeLoad: (page) => page.addInitScript(holdMidSlide, rootWidth) }, async (phone) => {
+      // Down the middle of each band, in the screenshot's pixels.
+      const middles = [phone.left / 2, viewport.width - phone.left / 2].map((x) => Math.floor(x * pixelRatio));
+      const bands = async () => {
+        const png = (await phone.page.screenshot()).toString("base64");
+        const [left, right] = await phone.page.evaluate(columnsOf, [png, middles]);
+        return { left, right };
+      };
+      /** The bands halfway through the slide that a tap at `point` starts, and the page's offset then in rows. */
+      const midSlide = async (point) => {
+        await phone.page.evaluate(() => (window.slide.wanted = true));
+        await phone.tap(point);
+        const offset = await phone.page.waitForFunction(() => window.slide.offset, undefined, { polling: 50, timeout: 3000 });
+        const [, y] = await offset.jsonValue();
+        const shown = await bands();
+        await phone.page.evaluate(() => window.slide.release());
+        await wait(1);
+        return { ...shown, rows: Math.round((y * pixelRatio) / 2) };
+      };
+      await wait(1);
+      const start = await bands();
+      // The grid comes in from the right over the start page, and goes back out that way.
+      const goingIn = await midSlide(START_BUTTON);
+      const grid = await bands();
+      const goingOut = await midSlide(BACK);
+      assert.ok(alike(start.left, grid.left) < 0.8, "the two pages' bands are alike");
+      for (const [name, shown] of Object.entries({ goingIn, goingOut })) {
+        assert.ok(alike(shown.left, start.left) > 0.95, `${name}: the left band is not the start page's`);
+        assert.ok(alike(shown.right, grid.right) > 0.95, `${name}: the right band is not the grid's`);
+      }
+      // The more games page comes up from below: the bands beside it go up with it.
+      const risingUp = await midSlide(MORE_GAMES);
+      const moreGames = await bands();
+      const pageTop = Math.round(phone.top * pixelRatio / 2 + risingUp.rows);
+      for (const side of ["left", "right"]) {
+        assert.ok(alike(start[side], moreGames[side]) < 0.8, `${side}: the two pages' bands are alike`);
+        assert.ok(alike(risingUp[side], start[side], [0, pageTop - 2]) > 0.95, `${side}: above the page that rises, not the start page's band`);
+        assert.ok(alike(risingUp[side], moreGames[side], [pageTop + 2, Infinity], risingUp.rows) > 0.95, `${side}: not the band of the page that rises`);
+      }
+    });
+  });
+}
 
 /** Counts, in every display frame once the cover is gone, the canvas's corners and middle that are black. */
 function watchForBlack() {
@@ -139,7 +225,7 @@ test("a page slides on a layer of its own, which is hidden once the page is at r
   withPhone(site, { viewport: TALL }, async (phone) => {
     await wait(1);
     // Whether each layer, above the game's canvas, is shown.
-    const layers = () => [...document.querySelectorAll("#glass div canvas")].map((canvas) => canvas.parentElement.style.visibility !== "hidden");
+    const layers = () => [...document.querySelectorAll("#glass .layer canvas")].map((canvas) => canvas.parentElement.style.visibility !== "hidden");
     const isSliding = `(${layers})().includes(true)`;
     await phone.tap(START_BUTTON);
     await phone.page.waitForFunction(isSliding, undefined, { polling: "raf", timeout: 2000 });
@@ -159,7 +245,7 @@ test("a page slides on a layer of its own, which is hidden once the page is at r
  * each pixel blended with the three above and to the left, with its alpha.
  */
 const thumbnails = () =>
-  [document.getElementById("canvas"), ...document.querySelectorAll("#glass div canvas")].map((canvas) => {
+  [document.getElementById("canvas"), ...document.querySelectorAll("#glass .layer canvas")].map((canvas) => {
     const context = new OffscreenCanvas(36, 64).getContext("2d");
     context.drawImage(canvas, 0, 0, 36, 64);
     const data = context.getImageData(0, 0, 36, 64).data;

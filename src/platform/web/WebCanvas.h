@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Hands every call to the page's Painter (page/painter.js), which has the game's one typeface.
+/// Hands every call to the page's Painter (page/painter.js), which records it (page/recording.js)
+/// and has the game's one typeface.
 class WebCanvas : public engine::Canvas {
  public:
   explicit WebCanvas(emscripten::val painter) : painter_(std::move(painter)) {}

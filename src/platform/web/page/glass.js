@@ -16,7 +16,6 @@ export class Glass {
   #pixelRatio = 1;
   #finePixelRatio = 1;
   #edges = {};
-  #covers = [];
   #themeColor = document.querySelector('meta[name="theme-color"]');
 
   canvas = document.getElementById("canvas");
@@ -58,29 +57,6 @@ export class Glass {
     document.documentElement.style.setProperty("--edge-top", top);
     document.documentElement.style.setProperty("--edge-bottom", bottom);
     this.#themeColor.content = top;
-  }
-
-  /** Lays plain colours over parts of the canvas until the next call: `[{ box, color }]`, in its pixels. */
-  coverBands(covers) {
-    const px = (value) => `${value / this.#pixelRatio}px`;
-    const shown = covers.map(({ box: [left, top, right, bottom], color }) => ({
-      left: px(left), top: px(top), width: px(right - left), height: px(bottom - top), background: color, visibility: "",
-    }));
-    while (this.#covers.length < shown.length) this.#covers.push(this.#newCover());
-    this.#covers.forEach((cover, index) => {
-      const style = shown[index] ?? { visibility: "hidden" };
-      const key = JSON.stringify(style);
-      if (cover.key === key) return;
-      cover.key = key;
-      Object.assign(cover.style, style);
-    });
-  }
-
-  #newCover() {
-    const cover = document.createElement("div");
-    Object.assign(cover.style, { position: "absolute", pointerEvents: "none" });
-    this.#element.append(cover);
-    return cover;
   }
 
   /** Where a pointer event happened, in the canvas's pixels. */

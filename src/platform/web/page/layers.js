@@ -14,7 +14,10 @@
 // next slide, and one is readied while nothing moves. The pages that a tap may bring in are painted
 // ahead, while nothing moves, onto hidden layers of their own, which a slide shows as they are when
 // its page's calls are the same.
+//
+// Where a layer's page covers the root's edge, the bands beside it follow the page (bands.js).
 
+import { PageBands } from "./bands.js";
 import { area, meet, multiply } from "./boxes.js";
 import { nextTask } from "./tasks.js";
 
@@ -55,6 +58,8 @@ export class Layers {
   /** Counts the times that every layer was dropped, which ends the readying of one. */
   #dropped = 0;
   #isReadying = false;
+  /** The bands of the frame last shown (bands.js), which a layer's bitmap gives its bands' pixels for. */
+  #edges = null;
 
   /** `prepare` sets a new context's defaults. */
   constructor(glass, prepare) {
@@ -93,10 +98,12 @@ export class Layers {
   }
 
   /**
-   * Shows `groups` on layers. Returns the layers that are no longer wanted, to be copied onto the
-   * game's canvas, the parts of the screen that the layers now cover, and whether a slide began.
+   * Shows `groups` on layers, with the bands of `edges` beside them, and `inner` what the bands
+   * leave. Returns the layers that are no longer wanted, to be copied onto the game's canvas, the
+   * parts of the screen that the layers now cover, and whether a slide began.
    */
-  show(groups, inner) {
+  show(groups, inner, edges) {
+    this.#edges = edges;
     const began = groups.length > this.#shown.length;
     groups.forEach((group, index) => {
       const keys = keysOf(group);
@@ -105,10 +112,14 @@ export class Layers {
       layer.group = group;
       layer.inner = inner;
       this.#place(layer);
+      layer.bands.show(edges, group);
       layer.element.style.visibility = "";
     });
     const ended = this.#shown.splice(groups.length);
-    for (const layer of ended) layer.element.style.visibility = "hidden";
+    for (const layer of ended) {
+      layer.element.style.visibility = "hidden";
+      layer.bands.hide();
+    }
     this.#spare.push(...ended);
     return { ended, covered: groups.map((group) => this.#visible(group, inner)), began };
   }
@@ -153,7 +164,10 @@ export class Layers {
 
   /** Drops every layer, as when the game's canvas is made anew. */
   clear() {
-    for (const layer of [...this.#shown, ...this.#spare]) layer.element.remove();
+    for (const layer of [...this.#shown, ...this.#spare]) {
+      layer.element.remove();
+      layer.bands.remove();
+    }
     this.#shown = [];
     this.#spare = [];
     this.#before = [];
@@ -196,12 +210,13 @@ export class Layers {
 
   #newLayer() {
     const element = document.createElement("div");
+    element.className = "layer";
     const canvas = document.createElement("canvas");
     Object.assign(element.style, { position: "absolute", overflow: "hidden", pointerEvents: "none", visibility: "hidden" });
     Object.assign(canvas.style, { position: "absolute", willChange: "transform" });
     element.append(canvas);
     this.#glass.element.append(element);
-    return { element, canvas, keys: [], box: [0, 0, 0, 0], group: null };
+    return { element, canvas, keys: [], box: [0, 0, 0, 0], group: null, bands: new PageBands(this.#glass) };
   }
 
   /** A hidden layer for a page whose calls are `keys`: one that has it, or else one that is empty, or the last. */
@@ -257,6 +272,7 @@ export class Layers {
 
   /** Gives the layer the bitmap of a page, whose calls are `keys`, painted where it rests. */
   #hand(layer, bitmap, keys) {
+    layer.bands.take(bitmap, this.scale, this.#edges);
     resize(layer.canvas, bitmap.width, bitmap.height);
     layer.canvas.getContext("bitmaprenderer").transferFromImageBitmap(bitmap);
     layer.box = [0, 0, this.#glass.width, this.#glass.height];
