@@ -150,7 +150,7 @@ TEST_F(Margins, TakeTheColourAtTheRootsEdge) {
   EXPECT_NE(rgb(5, 60), rgb(155, 60));
 }
 
-TEST_F(Margins, BesideAPageThatSlidesInTakeItsEdge) {
+TEST_F(Margins, BesideASlideEachBandGoesOnFromThePageAtItsSide) {
   // Over a scene with a lawn, a page with a dark top slides in from the right, two thirds of the
   // way from its place. Its cells crossing the right edge would make stripes.
   const engine::Rect root{20.5f, 10, 120, 100};
@@ -172,10 +172,11 @@ TEST_F(Margins, BesideAPageThatSlidesInTakeItsEdge) {
     return std::array{channel(x, y, 2), channel(x, y, 1), channel(x, y, 0)};
   };
   for (const int y : {15, 65, 90}) {
-    EXPECT_EQ(rgb(5, y), rgb(101, y)) << y;  // The page's own edge, where it is now.
-    EXPECT_EQ(rgb(155, y), rgb(101, y)) << y;
+    EXPECT_EQ(rgb(5, y), rgb(21, y)) << y;     // The scene beneath, at its own edge.
+    EXPECT_EQ(rgb(155, y), rgb(101, y)) << y;  // The page's leading edge, where it is now.
   }
-  EXPECT_NE(rgb(5, 15), rgb(5, 65));
+  EXPECT_NE(rgb(155, 15), rgb(155, 65));
+  EXPECT_NE(rgb(5, 65), rgb(5, 90));
 }
 
 TEST_F(Margins, BeneathAListTakeThePagesColour) {

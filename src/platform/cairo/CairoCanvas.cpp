@@ -56,7 +56,7 @@ void CairoCanvas::begin(cairo_surface_t* image) {
   surfacePixels_ = width * height;
   state_ = {.matrix = {}, .visible = {0, 0, width, height}};
   saved_.clear();
-  lastSlideOffset_ = std::exchange(slideOffset_, std::nullopt);
+  slideOffset_ = std::nullopt;
   rasters_.beginFrame(kCachedScreens * 4 * static_cast<std::size_t>(surfacePixels_));
 }
 
@@ -83,20 +83,18 @@ void CairoCanvas::fillMargins(const engine::Rect& root) {
 
   // Beside the root, each row goes on in the colour of the root's pixel at its end, so that
   // what meets the side, such as a lawn, carries on to the window's edge. While a page slides
-  // sideways, what it carries over an edge would be stretched into flickering stripes: both sides
-  // take the column that shows the page to come, the edge of one that slides in or the edge
-  // that one sliding out uncovers.
+  // sideways, the band on the side that it covers goes on from the page's leading edge, which
+  // keeps its look as it moves, and the other band from the page beneath: the columns that a page
+  // carries over an edge would be stretched into flickering stripes.
   int leftColumn = left;
   int rightColumn = right - 1;
   if (slideOffset_) {
     const float offset = *slideOffset_;
-    const bool comesIn = lastSlideOffset_
-                             ? std::fabs(offset) < std::fabs(*lastSlideOffset_)
-                             : 2 * std::fabs(offset) > static_cast<float>(right - left);
-    const int edge = offset > 0 ? left + static_cast<int>(std::ceil(offset))
-                                : right - 1 + static_cast<int>(std::floor(offset));
-    const int column = !comesIn ? (offset > 0 ? left : right - 1) : edge;
-    if (column >= left && column < right) leftColumn = rightColumn = column;
+    if (offset > 0) {
+      rightColumn = std::clamp(left + static_cast<int>(std::ceil(offset)), left, right - 1);
+    } else {
+      leftColumn = std::clamp(right - 1 + static_cast<int>(std::floor(offset)), left, right - 1);
+    }
   }
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* const pixels = row(y);
@@ -104,8 +102,7 @@ void CairoCanvas::fillMargins(const engine::Rect& root) {
     std::fill(pixels + right, pixels + width, pixels[rightColumn]);
   }
   // Above and below, one colour: a list that runs on past those edges would be stretched into
-  // stripes. It comes from the side, since a list stands in the middle of its page, and while a
-  // page slides, from the column that shows the page to come.
+  // stripes. It comes from the left band's column, since a list stands in the middle of its page.
   const std::uint32_t above = row(top)[leftColumn];
   const std::uint32_t below = row(bottom - 1)[leftColumn];
   for (int y = 0; y < top; ++y) std::fill(row(y), row(y) + width, above);

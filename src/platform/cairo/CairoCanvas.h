@@ -75,10 +75,8 @@ class CairoCanvas : public engine::Canvas {
   float surfacePixels_ = 0;
   State state_;
   std::vector<State> saved_;
-  /// How far in pixels a page that slides sideways lies from its place, in this frame and the one
-  /// before.
+  /// How far in pixels a page that slides sideways lies from its place, in this frame.
   std::optional<float> slideOffset_;
-  std::optional<float> lastSlideOffset_;
 };
 
 }  // namespace platform
