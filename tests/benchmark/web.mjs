@@ -33,7 +33,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
-import { onRoot, rootOn } from "../web/phone.mjs";
+import { onRoot, placeRoot, rootOn } from "../web/phone.mjs";
 import { presentationsOf, Trace } from "./trace.mjs";
 
 const SITE = new URL("../../build/web/site/", import.meta.url);
@@ -171,9 +171,7 @@ class Phone {
   /** From the root's coordinates to the page's: the root is fitted and centred. */
   toPage(point) {
     const [x, y] = onRoot(point, ROOT);
-    const scale = Math.min(VIEWPORT.width / ROOT.width, VIEWPORT.height / ROOT.height);
-    const left = (VIEWPORT.width - ROOT.width * scale) / 2;
-    const top = (VIEWPORT.height - ROOT.height * scale) / 2;
+    const { scale, left, top } = placeRoot(VIEWPORT);
     return { x: left + x * scale, y: top + y * scale };
   }
 

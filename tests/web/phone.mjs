@@ -25,8 +25,22 @@ export const SNUG = { width: DESIGN.width / 2, height: DESIGN.height / 2 };
 
 /** The root on a page of this size, as the game lays it out: as wide as the design, and on a taller page as tall as its shape, within a limit. */
 export function rootOn({ width, height }) {
-  const shaped = Math.floor((height * DESIGN.width) / width + 0.01);
-  return { width: DESIGN.width, height: Math.min(Math.max(shaped, DESIGN.height), TALLEST_ROOT) };
+  const shaped = Math.ceil((height * DESIGN.width) / width - 0.01);
+  const root = { width: DESIGN.width, height: Math.min(Math.max(shaped, DESIGN.height), TALLEST_ROOT) };
+  return { ...root, hasTheScreensShape: root.height === shaped };
+}
+
+/**
+ * Where the root lies on a page of this size, as the game puts it: fitted and centred, or, if it has
+ * the page's shape, across its width from the top, reaching past the bottom by a sliver at most.
+ */
+export function placeRoot(viewport) {
+  const root = rootOn(viewport);
+  const fitted = Math.min(viewport.width / root.width, viewport.height / root.height);
+  const scale = root.hasTheScreensShape ? viewport.width / root.width : fitted;
+  const left = (viewport.width - root.width * scale) / 2;
+  const top = root.hasTheScreensShape ? 0 : (viewport.height - root.height * scale) / 2;
+  return { root, scale, left, top };
 }
 
 /** How far down a point that keeps its distance to the top, the middle or the bottom edge moves, as a share of the root's growth. */
@@ -120,10 +134,7 @@ export class Phone {
 
   constructor(viewport = SNUG) {
     // The root is fitted to the page and centred in it.
-    this.root = rootOn(viewport);
-    this.scale = Math.min(viewport.width / this.root.width, viewport.height / this.root.height);
-    this.left = (viewport.width - this.root.width * this.scale) / 2;
-    this.top = (viewport.height - this.root.height * this.scale) / 2;
+    Object.assign(this, placeRoot(viewport));
   }
 
   onRoot(point) {
