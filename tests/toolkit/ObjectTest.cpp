@@ -56,6 +56,16 @@ TEST_F(ObjectTest, WhatAScreenHoldsKeepsItsEdgeMiddleOrStretchWhenTheRootGrowsTa
   EXPECT_FLOAT_EQ(screen->m_sheet->pose().offset.y, 500);
 }
 
+TEST_F(ObjectTest, DragBoundsGivenInAFrameMoveWithItUntilTheObjectLeavesIt) {
+  const auto piece = table->m_piece;
+  piece->setDragBounds({10, 20, 300, 400}, table.get());
+  table->setPosition(table->position() + Vec2{0, 140});
+  EXPECT_EQ(piece->dragBounds()->y, table->rootBounds().y + 20);
+
+  stage.root().addChild(piece);
+  EXPECT_EQ(piece->dragBounds()->y, 20) << "no longer in the frame: the root's coordinates";
+}
+
 TEST_F(ObjectTest, APageChoosesChildrenAndLooks) {
   table->m_c1->setPage(1);
   EXPECT_TRUE(table->m_extra->isShown());

@@ -108,12 +108,16 @@ void Object::fillParent() {
 
 std::optional<Rect> Object::dragBounds() const {
   if (!dragBounds_ || !dragFrame_) return dragBounds_;
-  return dragFrame_->toRoot().apply(*dragBounds_);
+  // Only an ancestor is sure to be alive; one that it has left no longer frames it.
+  for (const Object* above = parent_; above; above = above->parent_) {
+    if (above == dragFrame_) return dragFrame_->toRoot().apply(*dragBounds_);
+  }
+  return dragBounds_;
 }
 
 void Object::setDragBounds(const Rect& bounds, const Object* frame) {
   dragBounds_ = bounds;
-  dragFrame_ = frame && isWithin(*frame) ? frame : nullptr;
+  dragFrame_ = frame && frame != this && isWithin(*frame) ? frame : nullptr;
 }
 
 void Object::setFollow(Follow alongX, Follow alongY) {

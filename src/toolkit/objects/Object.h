@@ -159,7 +159,8 @@ class Object : public Counted {
   std::vector<std::unique_ptr<Gesture>> gestures_;
   engine::Delays delays_;
   std::optional<Rect> dragBounds_;
-  const Object* dragFrame_ = nullptr;  ///< What the drag bounds are given in; null for the root.
+  /// What the drag bounds are given in: an ancestor when they were set, or null for the root.
+  const Object* dragFrame_ = nullptr;
   const ObjectDef* definition_ = nullptr;
   int sortingOrder_ = 0;
   std::uint64_t liftedAt_ = 0;  ///< When it last came to rest after a lift; 0 if never.
